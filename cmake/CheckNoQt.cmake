@@ -1,0 +1,13 @@
+# Fails when a source under core/ or kinds/ includes a Qt header.
+file(GLOB_RECURSE files ${ROOT}/core/* ${ROOT}/kinds/*)
+set(offenders "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
+  if(hits)
+    list(APPEND offenders "${f}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" text "${offenders}")
+  message(FATAL_ERROR "Qt is included in the toolkit-free core:\n${text}")
+endif()

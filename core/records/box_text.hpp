@@ -1,0 +1,31 @@
+#pragma once
+// Conversions between the texts of input boxes and labels and numbers.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+// The decimal number the text begins with, after leading blanks: an optional sign, digits,
+// an optional decimal point with digits. Reading stops at the first character that cannot
+// continue the number; a text that does not begin with a number gives 0.
+double leadingNumber(std::string_view text);
+
+// x rounded to the nearest whole number, a half going to the even neighbour.
+double roundHalfEven(double x);
+
+// The record number or count taken from a box: RoundHalfEven of LeadingNumber.
+long long boxNumber(std::string_view text);
+
+// Whether the whole text, blanks around it allowed, is a plain decimal number written in
+// half-width digits (an optional sign and an optional decimal point included).
+bool isPlainNumber(std::string_view text);
+
+// A whole number clamped into the range of a 16-bit field.
+std::int16_t toInt16(long long value);
+
+// Plain decimal text: a minus sign for negatives, no blank, no separator.
+std::string decimalText(long long value);
+
+} // namespace quiz

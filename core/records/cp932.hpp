@@ -1,0 +1,35 @@
+#pragma once
+// Conversion between the program's own text (UTF-8) and code page 932 (Shift-JIS),
+// the encoding of every text stored in the quiz files.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+// Converts UTF-8 text to code page 932. A character that code page 932 cannot hold
+// (and a byte that is not valid UTF-8) is stored as "?"; the conversion never fails.
+// A line break is stored as CR LF: a lone LF becomes CR LF.
+std::string toCp932(std::string_view utf8);
+
+// The bytes of a fixed-width field: the text in code page 932, cut after the last whole
+// character that fits, then filled with blanks (0x20). The result is always `width` bytes,
+// even when the cut would otherwise fall inside a double-byte character.
+std::string toFixedCp932(std::string_view utf8, std::size_t width);
+
+// Decodes code page 932 bytes to UTF-8. A byte sequence that is not valid code page 932
+// (a double-byte character cut at the end included) decodes to U+FFFD; never fails.
+std::string fromCp932(std::string_view bytes);
+
+// Whether code page 932 holds every character of the UTF-8 text.
+bool fitsCp932(std::string_view utf8);
+
+// Number of bytes the text takes in code page 932 (after the conversion of toCp932).
+std::size_t cp932Length(std::string_view utf8);
+
+// Splits UTF-8 text into code points; an invalid byte gives U+FFFD.
+std::u32string toCodePoints(std::string_view utf8);
+void appendUtf8(std::string& out, char32_t cp);
+
+} // namespace quiz

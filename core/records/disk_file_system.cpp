@@ -1,0 +1,180 @@
+#include "core/records/file_system.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiz {
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    int release() {
+        int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens a regular file without ever blocking (a FIFO opened for reading would wait for a
+// writer) and switches back to blocking mode once it is known to be a regular file.
+int openRegular(const std::string& path, int flags, mode_t mode = 0666) {
+    Fd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode));
+    if (!fd.ok())
+        return -1;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fl = ::fcntl(fd.get(), F_GETFL);
+    if (fl >= 0)
+        ::fcntl(fd.get(), F_SETFL, fl & ~O_NONBLOCK);
+    return fd.release();
+}
+
+bool writeAll(int fd, std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+class DiskFileSystem final : public FileSystem {
+public:
+    bool readAt(const std::string& path, std::uint64_t offset,
+                std::span<std::uint8_t> out) override {
+        // Opened for reading and writing, so that a missing file is created empty; a file
+        // that may only be read (a quiz on read-only media) is still read.
+        int raw = openRegular(path, O_RDWR | O_CREAT);
+        if (raw < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+            raw = openRegular(path, O_RDONLY);
+        Fd fd(raw);
+        if (!fd.ok())
+            return false;
+        std::size_t got = 0;
+        while (got < out.size()) {
+            const ssize_t n = ::pread(fd.get(), out.data() + got, out.size() - got,
+                                      static_cast<off_t>(offset + got));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        std::memset(out.data() + got, 0, out.size() - got);
+        return true;
+    }
+
+    bool writeAt(const std::string& path, std::uint64_t offset,
+                 std::span<const std::uint8_t> data) override {
+        Fd fd(openRegular(path, O_RDWR | O_CREAT));
+        if (!fd.ok())
+            return false;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0)
+            return false;
+        const auto oldSize = static_cast<std::uint64_t>(st.st_size);
+        if (!writeAll(fd.get(), offset, data.data(), data.size())) {
+            // Leave the file as it was: drop whatever the failed write added at the end.
+            if (offset >= oldSize || offset + data.size() > oldSize)
+                (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override {
+        Fd fd(openRegular(path, O_RDONLY));
+        if (!fd.ok())
+            return std::nullopt;
+        std::string out;
+        char buf[4096];
+        while (out.size() < limit) {
+            const std::size_t want = std::min(sizeof buf, limit - out.size());
+            const ssize_t n = ::read(fd.get(), buf, want);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return std::nullopt;
+            }
+            if (n == 0)
+                break;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+        return out;
+    }
+
+    bool replace(const std::string& path, std::string_view content) override {
+        // A file that exists must be writable (a read-only file keeps its contents).
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode_t mode = 0666 & ~mask;
+        {
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0) {
+                if (!S_ISREG(st.st_mode))
+                    return false;
+                Fd probe(openRegular(path, O_WRONLY));
+                if (!probe.ok())
+                    return false;
+                mode = st.st_mode & 07777;
+            }
+        }
+        // Write a sibling file and move it into place, so that a failure half-way (a full
+        // disk) never leaves a cut file behind.
+        const auto slash = path.find_last_of('/');
+        const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::string tmpl = dir + "." + base + ".XXXXXX";
+        Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+        if (!fd.ok())
+            return false;
+        bool ok = writeAll(fd.get(), 0, reinterpret_cast<const std::uint8_t*>(content.data()),
+                           content.size());
+        ok = ok && ::fchmod(fd.get(), mode) == 0;
+        ok = ok && ::fsync(fd.get()) == 0;
+        ok = ::close(fd.release()) == 0 && ok;
+        ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
+        if (!ok)
+            ::unlink(tmpl.c_str());
+        return ok;
+    }
+};
+
+} // namespace
+
+FileSystem& diskFileSystem() {
+    static DiskFileSystem fs;
+    return fs;
+}
+
+} // namespace quiz

@@ -1,0 +1,42 @@
+#pragma once
+// The few file operations the quiz files need, behind one interface so that tests can
+// stand in for the disk and make any call fail.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Reads out.size() bytes at `offset`. The file is created empty when it does not exist.
+    // Bytes at or past the end of the file read as zero. False when the file cannot be
+    // opened or read; `out` is then unspecified.
+    virtual bool readAt(const std::string& path, std::uint64_t offset,
+                        std::span<std::uint8_t> out) = 0;
+
+    // Writes `data` at `offset`, creating the file when missing; a file shorter than
+    // `offset` is first extended with zero bytes. Only those bytes change.
+    virtual bool writeAt(const std::string& path, std::uint64_t offset,
+                         std::span<const std::uint8_t> data) = 0;
+
+    // Reads at most `limit` bytes from the start of the file; nothing when it is missing or
+    // cannot be read. Never creates the file.
+    virtual std::optional<std::string> readPrefix(const std::string& path,
+                                                  std::size_t limit) = 0;
+
+    // Replaces the whole file with `content`, creating it when missing. On failure the file
+    // keeps its old contents (or stays missing).
+    virtual bool replace(const std::string& path, std::string_view content) = 0;
+};
+
+// The real disk, relative paths against the current directory. Only regular files are
+// opened; a folder, a device or a FIFO in place of a file fails at once and never blocks.
+FileSystem& diskFileSystem();
+
+} // namespace quiz
