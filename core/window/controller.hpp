@@ -1,0 +1,43 @@
+#pragma once
+// A window's behaviour: it owns the window's state and answers the user's actions. The
+// renderer calls the handlers by control name and shows the state afterwards.
+
+#include "core/window/state.hpp"
+
+#include <string>
+
+namespace quiz::ui {
+
+class WindowController {
+public:
+    explicit WindowController(const WindowDesign& design) : state_(design) {}
+    virtual ~WindowController() = default;
+    WindowController(const WindowController&) = delete;
+    WindowController& operator=(const WindowController&) = delete;
+
+    WindowState& state() { return state_; }
+    const WindowState& state() const { return state_; }
+
+    // A click on a button, label, image or option button.
+    virtual void onClick(const std::string& /*control*/) {}
+    // A menu item chosen.
+    virtual void onMenu(const std::string& /*item*/) {}
+    // An enabled timer fired.
+    virtual void onTimer(const std::string& /*timer*/) {}
+    // A key typed into a control; `key` is the character code (13 for Enter). Return true
+    // to discard the key.
+    virtual bool onKeyPress(const std::string& /*control*/, int /*key*/) { return false; }
+    // A click on row `row` (0-based) of a list box.
+    virtual void onListClick(const std::string& /*list*/, int /*row*/) {}
+    // The user closed the window with its close box (the window is already gone).
+    virtual void onClosed() {}
+
+    // Brings the labels that show fields of state records up to date. The renderer calls it
+    // before it shows the state.
+    virtual void refreshViews() {}
+
+private:
+    WindowState state_;
+};
+
+} // namespace quiz::ui
