@@ -133,6 +133,13 @@ public:
         return out;
     }
 
+    std::optional<std::uint64_t> fileSize(const std::string& path) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return std::nullopt;
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
     bool replace(const std::string& path, std::string_view content) override {
         // A file that exists must be writable (a read-only file keeps its contents).
         const mode_t mask = ::umask(0);

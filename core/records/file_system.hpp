@@ -30,6 +30,9 @@ public:
     virtual std::optional<std::string> readPrefix(const std::string& path,
                                                   std::size_t limit) = 0;
 
+    // The file's size in bytes; nothing when it is missing or not a regular file.
+    virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
+
     // Replaces the whole file with `content`, creating it when missing. On failure the file
     // keeps its old contents (or stays missing).
     virtual bool replace(const std::string& path, std::string_view content) = 0;

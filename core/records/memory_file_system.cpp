@@ -47,6 +47,13 @@ std::optional<std::string> MemoryFileSystem::readPrefix(const std::string& path,
     return it->second.substr(0, limit);
 }
 
+std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
+    const auto it = files.find(path);
+    if (it == files.end())
+        return std::nullopt;
+    return it->second.size();
+}
+
 bool MemoryFileSystem::replace(const std::string& path, std::string_view content) {
     if (fails(Op::Replace, path) || readOnly.count(path) || readOnlyFolder)
         return false;

@@ -31,6 +31,7 @@ public:
     bool writeAt(const std::string& path, std::uint64_t offset,
                  std::span<const std::uint8_t> data) override;
     std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override;
+    std::optional<std::uint64_t> fileSize(const std::string& path) override;
     bool replace(const std::string& path, std::string_view content) override;
 
 private:
