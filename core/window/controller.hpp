@@ -16,6 +16,8 @@ public:
     WindowController& operator=(const WindowController&) = delete;
 
     WindowState& state() { return state_; }
+    // Everything a window shows is created afresh from its design each time it opens.
+    void resetState() { state_ = WindowState(state_.design()); }
     const WindowState& state() const { return state_; }
 
     // A click on a button, label, image or option button.

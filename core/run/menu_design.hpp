@@ -1,0 +1,16 @@
+#pragma once
+// The menu bar of the player window: restart, the editor, the options (question limit,
+// show-answer switch, answer time, background) and the end of the program.
+
+#include "core/records/program_files.hpp"
+#include "core/window/design.hpp"
+
+#include <vector>
+
+namespace quiz {
+
+// The menu tree of the player window of `id`. The tree is the same in every program but for
+// the name of the options item ("mnuoption" in torema, "mnuop" in the other two).
+std::vector<ui::MenuDesign> playerMenu(ProgramId id);
+
+} // namespace quiz

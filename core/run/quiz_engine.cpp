@@ -1,0 +1,233 @@
+#include "core/run/quiz_engine.hpp"
+
+#include "core/records/box_text.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quiz {
+namespace {
+
+constexpr const char* kAsk = "出題";
+constexpr const char* kConfirm = "確定";
+constexpr const char* kTimeUp = "時間切れ･･･";
+
+} // namespace
+
+QuizEngine::QuizEngine(const EngineRules& rules, QuestionKind& kind, PlayerVariables& vars,
+                       PlayerContext ctx)
+    : rules_(rules), kind_(kind), vars_(vars), ctx_(ctx) {}
+
+void QuizEngine::refreshViews() {
+    control("Label4").text = decimalText(run.askedCount);
+    control("Label7").text = decimalText(run.correctCount);
+    control("Label11").text = run.rateText;
+    control(rules_.numberLabel).text =
+        run.currentNumber ? decimalText(*run.currentNumber) : std::string();
+    control("monsu").text = decimalText(run.totalQuestions);
+    control("Label9").text = decimalText(questionLimit);
+}
+
+double QuizEngine::rate() const { return std::strtod(run.rateText.c_str(), nullptr); }
+
+void QuizEngine::startCountdown() {
+    vars_.byou = vars_.tflg;
+    if (vars_.tflg != 0)
+        control("Timer1").enabled = true;
+}
+
+void QuizEngine::stopCountdown() {
+    control("jikan").visible = false;
+    control("Timer1").enabled = false;
+}
+
+QuizEngine::Draw QuizEngine::drawQuestion() {
+    const std::uint64_t serial = serial_;
+    while (!run.currentNumber) {
+        if (rules_.eventsWhileDrawing) {
+            ctx_.platform.processPendingEvents();
+            // A restart, or leaving the window, during the drawing ends this ask.
+            if (serial != serial_)
+                return Draw::Abandoned;
+            if (run.currentNumber)
+                break;
+        }
+        // Every number is already drawn: no attempt could ever succeed.
+        if (vars_.drawnSet.allMarked(run.totalQuestions))
+            return Draw::NoneLeft;
+        const double r = ctx_.platform.random();
+        const int n = static_cast<int>(std::floor(run.totalQuestions * r)) + 1;
+        if (vars_.drawnSet.marked(n))
+            continue;
+        vars_.drawnSet.mark(n);
+        run.currentNumber = n;
+        if (rules_.countOnDraw) {
+            ++run.askedCount;
+            if (run.askedCount == questionLimit)
+                vars_.flag = 1;
+        } else if (questionLimit == run.askedCount + 1) {
+            vars_.flag = 1;
+        }
+    }
+    return Draw::Drawn;
+}
+
+void QuizEngine::askQuestion() {
+    const std::uint64_t serial = ++serial_;
+    if (rules_.countdownBeforeDraw) {
+        kind_.clearQuestion(ctx_);
+        startCountdown();
+    } else {
+        control("seikai").visible = false;
+        control("fusei").visible = false;
+        kind_.clearQuestion(ctx_);
+    }
+    ctx_.platform.reseedFromClock();
+    kind_.prepareAsk(ctx_);
+    control("seikai").visible = false;
+    control("fusei").visible = false;
+    control(rules_.correctLabel).visible = false;
+    run.currentNumber.reset();
+
+    switch (drawQuestion()) {
+    case Draw::Abandoned:
+        return;
+    case Draw::NoneLeft:
+        finishWithoutQuestion();
+        return;
+    case Draw::Drawn:
+        break;
+    }
+    if (serial != serial_)
+        return;
+    kind_.showQuestion(ctx_, *run.currentNumber);
+    if (rules_.askButtonConfirms) {
+        control("Command1").text = kConfirm;
+    } else {
+        control("Command1").enabled = false;
+    }
+    kind_.openAnswer(ctx_);
+    if (!rules_.countdownBeforeDraw)
+        startCountdown();
+    kind_.finishAsk(ctx_);
+}
+
+void QuizEngine::finishWithoutQuestion() {
+    // Nothing is left to draw: the run ends here, rated by the answers given so far.
+    control("Timer1").enabled = false;
+    control("jikan").visible = false;
+    control("Command1").enabled = false;
+    if (run.askedCount > 0) {
+        const double r = rate();
+        const char* picture = r == 100 ? "perfect" : r >= rules_.answerEndThreshold ? "taihen" : "syuryo";
+        control(picture).visible = true;
+    } else {
+        control("syuryo").visible = true;
+    }
+    vars_.flag = 1;
+}
+
+void QuizEngine::recordAnswer(const std::string& answer) {
+    if (rules_.countOnDraw) {
+        if (vars_.flag2 == 1)
+            kind_.revealAnswer(ctx_, true);
+        control("Command1").enabled = true;
+        if (kind_.judgeAnswer(ctx_, answer)) {
+            control("seikai").visible = true;
+            ++run.correctCount;
+            ctx_.platform.beep();
+        } else {
+            control("fusei").visible = true;
+        }
+        run.rateText = rateText(run.correctCount, run.askedCount);
+        if (vars_.flag == 1) {
+            finishRun(rules_.answerEndThreshold);
+        } else {
+            kind_.lockAnswer(ctx_);
+            stopCountdown();
+        }
+        return;
+    }
+    if (rules_.hideCountdownFirstOnAnswer)
+        control("jikan").visible = false;
+    ++run.askedCount;
+    if (kind_.judgeAnswer(ctx_, answer)) {
+        control("seikai").visible = true;
+        ++run.correctCount;
+        ctx_.platform.beep();
+    } else {
+        control("fusei").visible = true;
+    }
+    run.rateText = rateText(run.correctCount, run.askedCount);
+    kind_.lockAnswer(ctx_);
+    if (vars_.flag2 == 1)
+        kind_.revealAnswer(ctx_, true);
+    if (vars_.flag == 1) {
+        finishRun(rules_.answerEndThreshold);
+    } else {
+        control("Command1").enabled = true;
+        stopCountdown();
+    }
+}
+
+void QuizEngine::finishRun(double threshold) {
+    const double r = rate();
+    if (r == 100)
+        control("perfect").visible = true;
+    else if (r >= threshold)
+        control("taihen").visible = true;
+    else
+        control("syuryo").visible = true;
+    control("Command1").enabled = false;
+    stopCountdown();
+}
+
+void QuizEngine::countdownTick() {
+    ui::ControlState& jikan = control("jikan");
+    jikan.visible = true;
+    --vars_.byou;
+    jikan.text = "残り " + decimalText(vars_.byou) + " 秒";
+    if (vars_.byou < 10)
+        ctx_.platform.beep();
+    if (vars_.byou != 0)
+        return;
+    jikan.text = kTimeUp;
+    control("Timer1").enabled = false;
+    kind_.lockAnswer(ctx_);
+    if (!rules_.countOnDraw)
+        ++run.askedCount;
+    run.rateText = rateText(run.correctCount, run.askedCount);
+    if (vars_.flag != 1) {
+        if (vars_.flag2 == 1)
+            kind_.revealAnswer(ctx_, false);
+        control("Command1").enabled = true;
+    } else if (rate() >= 80) {
+        if (vars_.flag2 == 1)
+            kind_.revealAnswer(ctx_, true);
+        control("Command1").enabled = false;
+        control("taihen").visible = true;
+    } else {
+        if (vars_.flag2 == 1)
+            kind_.revealAnswer(ctx_, false);
+        control("Command1").enabled = false;
+        control("syuryo").visible = true;
+    }
+}
+
+void QuizEngine::restartRun() {
+    ++serial_;
+    vars_.drawnSet.clear();
+    run.askedCount = 0;
+    run.correctCount = 0;
+    run.rateText = "0";
+    control("Label1").text.clear();
+    run.currentNumber.reset();
+    control("Command1").enabled = true;
+    vars_.flag = 0;
+    for (const char* name : {"seikai", "fusei", "perfect", "taihen", "syuryo"})
+        control(name).visible = false;
+    stopCountdown();
+    kind_.clearForRestart(ctx_);
+}
+
+} // namespace quiz

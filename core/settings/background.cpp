@@ -1,0 +1,150 @@
+#include "core/settings/background.hpp"
+
+#include "core/records/box_text.hpp"
+#include "core/window/design.hpp"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace quiz {
+namespace {
+
+using ui::Colour;
+
+constexpr std::array<std::pair<const char*, const char*>, 4> kFixedItems{
+    {{"mnured", "red"}, {"mnublue", "blue"}, {"mnugreen", "green"}, {"mnublack", "black"}}};
+
+const Colour kWhite = Colour{0xFFFFFF};
+const Colour kScoreBoxes = Colour{0xC0E0FF};
+const Colour kCorrectCaption = Colour{0x8888FF};
+const Colour kChoiceNumbers = Colour{0x88AA44};
+const Colour kYellow = Colour{0xC0FFFF};
+
+ui::WindowState& state(BackgroundContext& ctx) { return ctx.window.state(); }
+
+std::string& colourText(BackgroundContext& ctx) {
+    return state(ctx)[ctx.profile.colourBox].text;
+}
+
+void save(BackgroundContext& ctx, std::string_view mode) {
+    saveBackgroundMode(ctx.fs, ctx.settingsFile, mode, colourText(ctx), ctx.vars.flag2);
+}
+
+void loadBackgroundPicture(BackgroundContext& ctx) {
+    if (auto picture = ctx.platform.loadPicture(kBackgroundPicture))
+        state(ctx).windowPicture = *picture;
+}
+
+int component(double r) { return static_cast<int>(std::nearbyint(255 * r)); }
+
+} // namespace
+
+std::optional<Colour> fixedModeColour(std::string_view mode) {
+    if (mode == "red")
+        return Colour{0x0000FF};
+    if (mode == "blue")
+        return Colour{0xC00000};
+    if (mode == "green")
+        return Colour{0x808000};
+    if (mode == "black")
+        return Colour{0x000000};
+    return std::nullopt;
+}
+
+bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
+    ui::WindowState& w = state(ctx);
+    for (const auto& [name, mode] : kFixedItems) {
+        if (item == name) {
+            w.windowPicture = {};
+            w.setBackground(*fixedModeColour(mode));
+            save(ctx, mode);
+            return true;
+        }
+    }
+    if (item == "mnuchange") {
+        w.windowPicture = {};
+        ctx.platform.reseedFromClock();
+        const int r = component(ctx.platform.random());
+        const int g = component(ctx.platform.random());
+        const int b = component(ctx.platform.random());
+        const Colour c = Colour::rgb(static_cast<unsigned>(r), static_cast<unsigned>(g),
+                                     static_cast<unsigned>(b));
+        w.setBackground(c);
+        colourText(ctx) = decimalText(c.value);
+        save(ctx, "random");
+        return true;
+    }
+    if (item == "mnusettei") {
+        w.windowPicture = {};
+        const SettingsRecord stored = readSettings(ctx.fs, ctx.settingsFile, 2);
+        save(ctx, "random");
+        if (const auto value = colourValue(stored.colour))
+            w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
+        return true;
+    }
+    if (item == "mnufile") {
+        loadBackgroundPicture(ctx);
+        save(ctx, "file");
+        return true;
+    }
+    if (item == "mnuwall") {
+        w.windowPicture = {};
+        save(ctx, "wall");
+        paintWallpaper(ctx);
+        return true;
+    }
+    return false;
+}
+
+void applyStoredBackground(BackgroundContext& ctx, const SettingsItem& mode,
+                           const SettingsItem& colour) {
+    if (!mode.isText())
+        return;
+    ui::WindowState& w = state(ctx);
+    if (mode.text == "file") {
+        loadBackgroundPicture(ctx);
+    } else if (const auto fixed = fixedModeColour(mode.text)) {
+        w.setBackground(*fixed);
+    } else if (mode.text == "yellow") {
+        if (ctx.profile.knowsYellow)
+            w.setBackground(kYellow);
+    } else if (mode.text == "random") {
+        if (const auto value = colourValue(colour))
+            w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
+    } else if (mode.text == "wall") {
+        w[ctx.profile.startupTimer].enabled = true;
+    }
+}
+
+void paintWallpaper(BackgroundContext& ctx) {
+    ui::WindowState& w = state(ctx);
+    w.setBackground(kWhite);
+    const ui::ControlDesign* tile = w.design().find(ctx.profile.wallpaperImage);
+    const ui::Picture& picture = w[ctx.profile.wallpaperImage].picture;
+    if (tile && tile->width > 0 && tile->height > 0 && !picture.empty()) {
+        const auto [outerW, outerH] = ctx.platform.outerSize(ctx.window);
+        const int nx = outerW / tile->width;
+        const int ny = outerH / tile->height;
+        for (int i = 0; i <= nx; ++i)
+            for (int j = 0; j <= ny; ++j)
+                w.paintTile(picture, i * tile->width, j * tile->height);
+    }
+    for (const ui::ControlDesign& c : w.design().controls)
+        if (c.kind == ui::ControlKind::Label && !c.transparent)
+            w[c.name].back = kWhite;
+    for (const char* name : {"Label4", "Label7", "Label11"})
+        w[name].back = kScoreBoxes;
+    w[ctx.profile.correctCaptionLabel].back = kCorrectCaption;
+    for (const std::string& name : ctx.profile.choiceNumberLabels)
+        w[name].back = kChoiceNumbers;
+}
+
+void startupWallpaperTick(BackgroundContext& ctx) {
+    paintWallpaper(ctx);
+    if (ctx.profile.countdownAfterStartupWallpaper)
+        state(ctx)["jikan"].back = *ctx.profile.countdownAfterStartupWallpaper;
+    state(ctx)[ctx.profile.startupTimer].enabled = false;
+}
+
+} // namespace quiz

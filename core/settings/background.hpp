@@ -1,0 +1,55 @@
+#pragma once
+// The player window's background: fixed colours, a random or stored colour, the picture
+// file "bg.jpg" and the tiled wallpaper; chosen from the menu and stored in the settings file.
+
+#include "core/records/file_system.hpp"
+#include "core/run/quiz_run.hpp"
+#include "core/settings/settings_file.hpp"
+#include "core/window/controller.hpp"
+#include "core/window/platform.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+// What differs between the programs.
+struct BackgroundProfile {
+    std::string colourBox;          // hidden text box holding the colour text
+    std::string startupTimer;       // one-shot timer that paints a stored wallpaper
+    std::string wallpaperImage = "Image2"; // hidden image box holding the tile
+    bool knowsYellow = false;       // "yellow" is a mode at start-up
+    std::string correctCaptionLabel; // the label captioned 正解
+    std::vector<std::string> choiceNumberLabels; // recoloured &H0088AA44 by the wallpaper
+    std::optional<ui::Colour> countdownAfterStartupWallpaper; // colour of jikan
+};
+
+struct BackgroundContext {
+    ui::WindowController& window;
+    ui::Platform& platform;
+    FileSystem& fs;
+    const std::string& settingsFile;
+    const BackgroundProfile& profile;
+    PlayerVariables& vars;
+};
+
+inline constexpr const char* kBackgroundPicture = "bg.jpg";
+
+// The colour of a fixed mode name ("red", "blue", "green", "black"), if it is one.
+std::optional<ui::Colour> fixedModeColour(std::string_view mode);
+
+// Handles an item of the "背景" menu; false for any other item.
+bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item);
+
+// Applies items 1 and 2 of the settings file at the opening of the player window.
+void applyStoredBackground(BackgroundContext& ctx, const SettingsItem& mode,
+                           const SettingsItem& colour);
+
+// Paints the wallpaper over a white ground and recolours the labels.
+void paintWallpaper(BackgroundContext& ctx);
+
+// The one-shot start-up timer: paints a stored wallpaper once the window is shown.
+void startupWallpaperTick(BackgroundContext& ctx);
+
+} // namespace quiz

@@ -1,0 +1,107 @@
+#include "core/shell/player_window.hpp"
+
+#include "core/records/box_text.hpp"
+#include "core/run/run_options.hpp"
+#include "core/settings/settings_file.hpp"
+
+namespace quiz {
+
+PlayerWindow::PlayerWindow(const ui::WindowDesign& design, const ProgramProfile& profile,
+                           QuestionKind& kind, ui::Platform& platform, FileSystem& fs,
+                           QuizHeader& header, PlayerVariables& vars, PlayerShell& shell,
+                           PictureHost* pictures)
+    : ui::WindowController(design), profile_(profile), platform_(platform), fs_(fs),
+      header_(header), vars_(vars), shell_(shell),
+      engine_(profile.rules, kind, vars, PlayerContext{state(), platform, fs, pictures}) {}
+
+OptionsContext PlayerWindow::optionsContext() {
+    return OptionsContext{state(),
+                          platform_,
+                          fs_,
+                          header_,
+                          profile_.files.header,
+                          profile_.files.settings,
+                          profile_.applicationTitle,
+                          vars_,
+                          engine_.questionLimit};
+}
+
+BackgroundContext PlayerWindow::backgroundContext() {
+    return BackgroundContext{*this, platform_, fs_, profile_.files.settings, profile_.background,
+                             vars_};
+}
+
+void PlayerWindow::open() {
+    resetState();
+    engine_.run = QuizRun{};
+    readHeader(fs_, profile_.files.header, header_);
+    engine_.questionLimit = header_.count();
+    engine_.run.totalQuestions = header_.count();
+    state().caption = header_.name();
+    const SettingsRecord settings = readSettings(fs_, profile_.files.settings);
+    BackgroundContext bg = backgroundContext();
+    applyStoredBackground(bg, settings.mode, settings.colour);
+    std::string& colourText = state()[profile_.background.colourBox].text;
+    if (settings.colour.isText())
+        colourText = settings.colour.text;
+    else if (settings.colour.isNumber())
+        colourText = SettingsItem::ofNumber(settings.colour.number).text;
+    else
+        colourText.clear();
+    applyStoredShowAnswer(state(), vars_, settings.showAnswer);
+    vars_.tflg = 20;
+    engine_.refreshViews();
+}
+
+void PlayerWindow::onClick(const std::string& control) {
+    const ui::ControlState& ask = state()["Command1"];
+    if (control == "Command1" && ask.enabled && ask.text == "出題") {
+        engine_.askQuestion();
+        return;
+    }
+    engine_.kindClick(control);
+}
+
+void PlayerWindow::onMenu(const std::string& item) {
+    if (item == "mnurestart") {
+        engine_.restartRun();
+        return;
+    }
+    if (item == "mnumake") {
+        shell_.leaveForEditor();
+        return;
+    }
+    if (item == "mnuend") {
+        shell_.endProgram();
+        return;
+    }
+    OptionsContext options = optionsContext();
+    if (handleRunOptionMenu(options, item))
+        return;
+    BackgroundContext bg = backgroundContext();
+    handleBackgroundMenu(bg, item);
+}
+
+void PlayerWindow::onTimer(const std::string& timer) {
+    if (timer == "Timer1") {
+        engine_.countdownTick();
+    } else if (timer == profile_.background.startupTimer) {
+        BackgroundContext bg = backgroundContext();
+        startupWallpaperTick(bg);
+    }
+}
+
+bool PlayerWindow::onKeyPress(const std::string& control, int key) {
+    return engine_.kindKeyPress(control, key);
+}
+
+void PlayerWindow::onListClick(const std::string& list, int row) {
+    engine_.kindListClick(list, row);
+}
+
+void PlayerWindow::onClosed() {
+    engine_.abandon();
+    shell_.playerClosed();
+}
+
+} // namespace quiz

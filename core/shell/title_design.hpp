@@ -1,0 +1,14 @@
+#pragma once
+// The title window (Form4): the title picture with the two buttons that lead to the question
+// editor and to the player window.
+
+#include "core/records/program_files.hpp"
+#include "core/window/design.hpp"
+
+namespace quiz {
+
+// The title window of `id`. The three programs share the layout and differ in caption,
+// height and colours.
+ui::WindowDesign titleDesign(ProgramId id);
+
+} // namespace quiz

@@ -1,0 +1,263 @@
+#include "kinds/free_answer/player_design.hpp"
+
+#include "core/run/menu_design.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quiz {
+namespace {
+
+using ui::Align;
+using ui::Colour;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::Font;
+
+// One control of the table, written as a chain of its traits.
+struct Row {
+    ControlDesign d;
+
+    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
+        int height) {
+        d.kind = kind;
+        d.name = std::move(name);
+        d.caption = std::move(caption);
+        d.left = left;
+        d.top = top;
+        d.width = width;
+        d.height = height;
+    }
+    Row& back(std::uint32_t rgb) {
+        d.back = Colour::hex(rgb);
+        return *this;
+    }
+    Row& fore(std::uint32_t rgb) {
+        d.fore = Colour::hex(rgb);
+        return *this;
+    }
+    Row& systemColours() {
+        d.back = Colour::systemWindow();
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& systemFore() {
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& transparent() {
+        d.transparent = true;
+        return *this;
+    }
+    Row& border() {
+        d.border = true;
+        return *this;
+    }
+    Row& centred() {
+        d.align = Align::Centre;
+        return *this;
+    }
+    Row& autoSize() {
+        d.autoSize = true;
+        return *this;
+    }
+    Row& font(const char* family, double points) {
+        d.font = Font{family, points, true};
+        return *this;
+    }
+    Row& hidden() {
+        d.visible = false;
+        return *this;
+    }
+    Row& imeOn() {
+        d.imeOn = true;
+        return *this;
+    }
+    Row& picture(const char* asset) {
+        d.picture = asset;
+        return *this;
+    }
+    Row& stoppedTimer(int interval) {
+        d.interval = interval;
+        d.enabled = false;
+        return *this;
+    }
+    Row& hatch(ui::Hatch h, std::uint32_t rgb) {
+        d.hatch = h;
+        d.hatchColour = Colour::hex(rgb);
+        return *this;
+    }
+    operator const ControlDesign&() const { return d; }
+};
+
+constexpr auto Label = ControlKind::Label;
+constexpr auto TextBox = ControlKind::TextBox;
+constexpr auto Button = ControlKind::Button;
+constexpr auto Image = ControlKind::Image;
+constexpr auto Shape = ControlKind::Shape;
+constexpr auto Timer = ControlKind::Timer;
+constexpr const char* kIcon = ":icon_torema_32";
+
+ui::WindowDesign buildPlayer() {
+    using ui::kGothic;
+    using ui::kPop;
+    using ui::kRoundGothic;
+    ui::WindowDesign w;
+    w.name = "Form2";
+    w.clientWidth = 6780;
+    w.clientHeight = 6405;
+    w.back = Colour::hex(0x008080);
+    w.font = Font{kGothic, 9, true};
+    w.icon = kIcon;
+    w.controls = {
+        Row(Shape, "Shape1", "", 0, 0, 6855, 6375).hatch(ui::Hatch::FallingRight, 0xE0E0E0),
+        Row(Label, "Label13", "問題番号", 120, 600, 1335, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label2", "", 1560, 600, 735, 375)
+            .border()
+            .centred()
+            .back(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Label, "monsu", "", 1800, 120, 495, 375)
+            .border()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25)
+            .hidden(),
+        Row(Label, "Label9", "", 2400, 120, 495, 375)
+            .border()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25)
+            .hidden(),
+        Row(Label, "Label4", "0", 3120, 120, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label16", "問中", 3840, 120, 735, 375)
+            .transparent()
+            .fore(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Label, "Label7", "0", 4680, 120, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label8", "問正解", 5400, 120, 1095, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label10", "正解率", 3555, 600, 945, 285)
+            .transparent()
+            .centred()
+            .autoSize()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label11", "0", 4680, 600, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label12", "％", 5400, 600, 495, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Label, "Label15", "問題", 480, 1320, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label1", "", 1560, 1080, 4335, 855)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        Row(Image, "seikai", "", 2400, 2040, 1935, 705).picture(":seikai").hidden(),
+        Row(Image, "fusei", "", 2160, 2040, 2355, 645).picture(":fusei").hidden(),
+        // The countdown lies in front of the two answer pictures.
+        Row(Label, "jikan", "", 2040, 2160, 2535, 495)
+            .border()
+            .centred()
+            .back(0xC0FFFF)
+            .fore(0x404040)
+            .font(kPop, 20.25)
+            .hidden(),
+        Row(Label, "Label6", "正解", 480, 2760, 735, 375)
+            .border()
+            .centred()
+            .back(0xFFC0C0)
+            .systemFore()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label3", "", 1560, 2760, 5055, 345)
+            .border()
+            .back(0xFFC0C0)
+            .font(kGothic, 9)
+            .hidden(),
+        Row(Label, "Label14", "解答", 480, 3240, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(TextBox, "Text1", "", 1560, 3240, 4215, 400).font(kGothic, 11.25).imeOn(),
+        Row(Button, "Command2", "英数", 5880, 3240, 735, 495).back(0xE0E0E0).font(kRoundGothic, 9),
+        Row(Button, "Command1", "出題", 1800, 3840, 855, 495)
+            .back(0x00C0C0)
+            .font(kRoundGothic, 11.25),
+        Row(Label, "Label17", "解説", 480, 4680, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label5", "", 1560, 4440, 4935, 735)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        Row(TextBox, "Text3", "", 4680, 2400, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(TextBox, "Text4", "", 4680, 3720, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(TextBox, "Text5", "", 4680, 4080, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(Image, "Image1", "", 2760, 4080, 3615, 2055).hidden(),
+        Row(Image, "perfect", "", 1200, 5400, 4560, 885).border().picture(":perfect").hidden(),
+        Row(Image, "taihen", "", 1200, 5280, 4575, 930).border().picture(":taihen").hidden(),
+        Row(Image, "syuryo", "", 1320, 5400, 4335, 750).border().picture(":syuryo").hidden(),
+        Row(Timer, "Timer1", "", 0, 0, 0, 0).stoppedTimer(1000),
+        // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
+        Row(TextBox, "Text2", "", 0, 0, 0, 0).hidden(),
+        Row(Timer, "Time3", "", 0, 0, 0, 0).stoppedTimer(1),
+        Row(Image, "Image2", "", 0, 0, 2100, 720).picture(":wall_torema").hidden(),
+    };
+    w.focusOrder = {"Text1", "Command1", "Command2"};
+    w.menu = playerMenu(ProgramId::Torema);
+    return w;
+}
+
+ui::WindowDesign buildPictureWindow() {
+    ui::WindowDesign w;
+    w.name = "Form5";
+    w.caption = "Picture";
+    w.clientWidth = 3840;
+    w.clientHeight = 3795;
+    w.left = 7875;
+    w.top = 1800;
+    w.back = Colour::hex(0x000000);
+    w.sizable = true;
+    w.icon = kIcon;
+    return w;
+}
+
+} // namespace
+
+const ui::WindowDesign& freeAnswerPlayerDesign() {
+    static const ui::WindowDesign design = buildPlayer();
+    return design;
+}
+
+const ui::WindowDesign& pictureWindowDesign() {
+    static const ui::WindowDesign design = buildPictureWindow();
+    return design;
+}
+
+} // namespace quiz

@@ -1,0 +1,249 @@
+#include "kinds/multiple_choice/player_design.hpp"
+
+#include "core/run/menu_design.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quiz {
+namespace {
+
+using ui::Align;
+using ui::Colour;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::Font;
+
+// One control of the table, written as a chain of its traits.
+struct Row {
+    ControlDesign d;
+
+    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
+        int height) {
+        d.kind = kind;
+        d.name = std::move(name);
+        d.caption = std::move(caption);
+        d.left = left;
+        d.top = top;
+        d.width = width;
+        d.height = height;
+    }
+    Row& back(std::uint32_t rgb) {
+        d.back = Colour::hex(rgb);
+        return *this;
+    }
+    Row& fore(std::uint32_t rgb) {
+        d.fore = Colour::hex(rgb);
+        return *this;
+    }
+    Row& systemColours() {
+        d.back = Colour::systemWindow();
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& systemFore() {
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& transparent() {
+        d.transparent = true;
+        return *this;
+    }
+    Row& border() {
+        d.border = true;
+        return *this;
+    }
+    Row& centred() {
+        d.align = Align::Centre;
+        return *this;
+    }
+    Row& font(const char* family, double points) {
+        d.font = Font{family, points, true};
+        return *this;
+    }
+    Row& hidden() {
+        d.visible = false;
+        return *this;
+    }
+    Row& picture(const char* asset) {
+        d.picture = asset;
+        return *this;
+    }
+    Row& stoppedTimer(int interval) {
+        d.interval = interval;
+        d.enabled = false;
+        return *this;
+    }
+    Row& hatch(ui::Hatch h, std::uint32_t rgb) {
+        d.hatch = h;
+        d.hatchColour = Colour::hex(rgb);
+        return *this;
+    }
+    operator const ControlDesign&() const { return d; }
+};
+
+constexpr auto Label = ControlKind::Label;
+constexpr auto TextBox = ControlKind::TextBox;
+constexpr auto ListBox = ControlKind::ListBox;
+constexpr auto Button = ControlKind::Button;
+constexpr auto Image = ControlKind::Image;
+constexpr auto Shape = ControlKind::Shape;
+constexpr auto Timer = ControlKind::Timer;
+
+ui::WindowDesign build() {
+    using ui::kGothic;
+    using ui::kPop;
+    using ui::kRoundGothic;
+    ui::WindowDesign w;
+    w.name = "Form2";
+    w.clientWidth = 6795;
+    w.clientHeight = 6525;
+    w.back = Colour::hex(0x008080);
+    w.font = Font{kGothic, 9, true};
+    w.icon = ":icon_nobuta_32";
+    // Controls without a font of their own use the window's font.
+    w.controls = {
+        Row(Shape, "Shape2", "", 0, -120, 6855, 6615).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
+        Row(Label, "Label16", "問題番号", 360, 720, 1335, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label6", "", 1800, 720, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Label, "monsu", "", 2160, 240, 495, 375)
+            .border()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25)
+            .hidden(),
+        Row(Label, "Label9", "", 2760, 240, 495, 375)
+            .border()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25)
+            .hidden(),
+        Row(Label, "Label4", "0", 3360, 240, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label5", "問中", 4080, 240, 735, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label7", "0", 4920, 240, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label8", "問正解", 5640, 240, 1095, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label10", "正解率", 3720, 720, 1095, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label11", "0", 4920, 720, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .font(kGothic, 14.25),
+        Row(Label, "Label12", "％", 5640, 720, 495, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Label, "Label14", "問題", 960, 1440, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label1", "", 1800, 1200, 4335, 975)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        Row(Label, "Label15", "正解", 960, 2400, 735, 375)
+            .border()
+            .centred()
+            .back(0xFFC0C0)
+            .systemFore()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label2", "", 1800, 2400, 375, 375)
+            .border()
+            .centred()
+            .back(0xFFFFFF)
+            .font(kGothic, 14.25),
+        Row(Image, "seikai", "", 2520, 2250, 1935, 705).picture(":seikai").hidden(),
+        Row(Image, "fusei", "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
+        // The countdown lies in front of the two answer pictures.
+        Row(Label, "jikan", "", 2400, 2350, 2535, 495)
+            .border()
+            .centred()
+            .back(0xC0FFFF)
+            .fore(0x404040)
+            .font(kPop, 20.25)
+            .hidden(),
+        Row(Label, "Label13", "選択肢", 600, 3120, 1095, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label3(0)", "1", 1800, 3000, 255, 255)
+            .border()
+            .centred()
+            .back(0x00C0C0)
+            .fore(0xFFFFFF),
+        Row(Label, "Label3(1)", "2", 1800, 3240, 255, 255)
+            .border()
+            .centred()
+            .back(0x00C0C0)
+            .fore(0xFFFFFF),
+        Row(Label, "Label3(2)", "3", 1800, 3480, 255, 255)
+            .border()
+            .centred()
+            .back(0x00C0C0)
+            .fore(0xFFFFFF),
+        Row(ListBox, "List1", "", 2040, 3000, 3135, 735).font(kGothic, 11.25),
+        Row(Button, "Command1", "出題", 1920, 3840, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
+        Row(Label, "Label18", "解説", 600, 4775, 1095, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label17", "", 1800, 4440, 4335, 975)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        // The question picture starts over the explanation; a click on either lifts it.
+        Row(Image, "Image1", "", 3840, 3840, 2500, 2500),
+        Row(TextBox, "atari", "", 5280, 3480, 1095, 375).hidden(),
+        Row(Image, "perfect", "", 1200, 5520, 4560, 885).border().picture(":perfect").hidden(),
+        Row(Image, "taihen", "", 1200, 5520, 4575, 930).border().picture(":taihen").hidden(),
+        Row(Image, "syuryo", "", 1320, 5520, 4335, 750).border().picture(":syuryo").hidden(),
+        Row(Timer, "Timer1", "", 0, 0, 0, 0).stoppedTimer(1000),
+        Row(Shape, "Shape1", "", 0, 0, 6855, 6495),
+        // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
+        Row(TextBox, "Text1", "", 0, 0, 0, 0).hidden(),
+        Row(Timer, "Time3", "", 0, 0, 0, 0).stoppedTimer(1),
+        Row(Image, "Image2", "", 0, 0, 1815, 750).picture(":wall_nobuta").hidden(),
+    };
+    w.focusOrder = {"Command1", "List1"};
+    w.menu = playerMenu(ProgramId::Nobuta);
+    return w;
+}
+
+} // namespace
+
+const ui::WindowDesign& multipleChoicePlayerDesign() {
+    static const ui::WindowDesign design = build();
+    return design;
+}
+
+} // namespace quiz

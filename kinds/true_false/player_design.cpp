@@ -1,0 +1,205 @@
+#include "kinds/true_false/player_design.hpp"
+
+#include "core/run/menu_design.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quiz {
+namespace {
+
+using ui::Align;
+using ui::Colour;
+using ui::ControlDesign;
+using ui::ControlKind;
+using ui::Font;
+
+// One control of the table, written as a chain of its traits.
+struct Row {
+    ControlDesign d;
+
+    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
+        int height) {
+        d.kind = kind;
+        d.name = std::move(name);
+        d.caption = std::move(caption);
+        d.left = left;
+        d.top = top;
+        d.width = width;
+        d.height = height;
+    }
+    Row& back(std::uint32_t rgb) {
+        d.back = Colour::hex(rgb);
+        return *this;
+    }
+    Row& fore(std::uint32_t rgb) {
+        d.fore = Colour::hex(rgb);
+        return *this;
+    }
+    Row& systemColours() {
+        d.back = Colour::systemWindow();
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& systemFore() {
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& transparent() {
+        d.transparent = true;
+        return *this;
+    }
+    Row& border() {
+        d.border = true;
+        return *this;
+    }
+    Row& centred() {
+        d.align = Align::Centre;
+        return *this;
+    }
+    Row& font(const char* family, double points) {
+        d.font = Font{family, points, true};
+        return *this;
+    }
+    Row& hidden() {
+        d.visible = false;
+        return *this;
+    }
+    Row& disabled() {
+        d.enabled = false;
+        return *this;
+    }
+    Row& picture(const char* asset) {
+        d.picture = asset;
+        return *this;
+    }
+    Row& stoppedTimer(int interval) {
+        d.interval = interval;
+        d.enabled = false;
+        return *this;
+    }
+    Row& hatch(ui::Hatch h, std::uint32_t rgb) {
+        d.hatch = h;
+        d.hatchColour = Colour::hex(rgb);
+        return *this;
+    }
+    operator const ControlDesign&() const { return d; }
+};
+
+constexpr auto Label = ControlKind::Label;
+constexpr auto TextBox = ControlKind::TextBox;
+constexpr auto Button = ControlKind::Button;
+constexpr auto Image = ControlKind::Image;
+constexpr auto Shape = ControlKind::Shape;
+constexpr auto Timer = ControlKind::Timer;
+
+ui::WindowDesign build() {
+    using ui::kGothic;
+    using ui::kPop;
+    using ui::kRoundGothic;
+    ui::WindowDesign w;
+    w.name = "Form2";
+    w.clientWidth = 6780;
+    w.clientHeight = 6405;
+    w.back = Colour::hex(0x008080);
+    w.font = Font{kGothic, 14.25, true};
+    w.icon = ":icon_sorena_32";
+    // Controls without a font of their own use the window's font.
+    w.controls = {
+        Row(Shape, "Shape1", "", 0, 0, 6855, 6735).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
+        Row(Label, "Label16", "問題番号", 360, 720, 1335, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label6", "", 1800, 720, 615, 375).border().centred().back(0xFFFFFF),
+        Row(Label, "monsu", "", 2160, 240, 495, 375).border().back(0xFFE0C0).hidden(),
+        Row(Label, "Label9", "", 2760, 240, 495, 375).border().back(0xFFE0C0).hidden(),
+        Row(Label, "Label4", "0", 3360, 240, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label5", "問中", 4080, 240, 735, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label7", "0", 4920, 240, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label8", "問正解", 5640, 240, 1095, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label10", "正解率", 3720, 720, 1095, 375)
+            .transparent()
+            .centred()
+            .fore(0xFFFFFF)
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label11", "0", 4920, 720, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label12", "％", 5640, 720, 495, 375).transparent().centred().fore(0xFFFFFF),
+        Row(Label, "Label14", "問題", 960, 1440, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label1", "", 1800, 1200, 4335, 975)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        Row(Label, "Label15", "正解", 960, 2400, 735, 375)
+            .border()
+            .centred()
+            .back(0xFFC0C0)
+            .systemFore()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label2", "", 1800, 2400, 375, 375).border().centred().back(0xFFFFFF),
+        Row(Image, "seikai", "", 2760, 2280, 1935, 705).picture(":seikai").hidden(),
+        Row(Image, "fusei", "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
+        // The countdown lies in front of the two answer pictures.
+        Row(Label, "jikan", "", 2400, 2400, 2535, 495)
+            .border()
+            .centred()
+            .back(0xC0FFFF)
+            .fore(0x404040)
+            .font(kPop, 20.25)
+            .hidden(),
+        Row(Button, "Command1", "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
+        Row(Button, "Command2", "○", 2400, 3120, 1095, 615)
+            .back(0xFFC0C0)
+            .font(kGothic, 26.25)
+            .disabled(),
+        Row(Button, "Command3", "×", 3960, 3120, 1095, 585)
+            .back(0xE0E0E0)
+            .font(kGothic, 27.75)
+            .disabled(),
+        Row(Label, "Label13", "解説", 960, 4080, 735, 375)
+            .border()
+            .centred()
+            .systemColours()
+            .font(kRoundGothic, 14.25),
+        Row(Label, "Label3", "", 1800, 3840, 4335, 975)
+            .border()
+            .back(0xFFFFFF)
+            .font(kGothic, 11.25),
+        // The question picture starts over the explanation; a click on either lifts it.
+        Row(Image, "Image1", "", 3840, 3840, 2500, 2500),
+        Row(Image, "perfect", "", 1200, 5160, 4560, 885).border().picture(":perfect").hidden(),
+        Row(Image, "taihen", "", 1200, 5160, 4575, 930).border().picture(":taihen").hidden(),
+        Row(Image, "syuryo", "", 1320, 5280, 4335, 750).border().picture(":syuryo").hidden(),
+        Row(Timer, "Timer1", "", 0, 0, 0, 0).stoppedTimer(1000),
+        // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
+        Row(TextBox, "Text1", "", 0, 0, 0, 0).hidden(),
+        Row(Timer, "Time1", "", 0, 0, 0, 0).stoppedTimer(1),
+        Row(Image, "Image2", "", 0, 0, 1575, 585).picture(":wall_sorena").hidden(),
+    };
+    w.focusOrder = {"Command1", "Command2", "Command3"};
+    w.menu = playerMenu(ProgramId::Sorena);
+    return w;
+}
+
+} // namespace
+
+const ui::WindowDesign& trueFalsePlayerDesign() {
+    static const ui::WindowDesign design = build();
+    return design;
+}
+
+} // namespace quiz

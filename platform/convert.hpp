@@ -1,0 +1,48 @@
+#pragma once
+// Conversions between the window model and Qt: twips and pixels, colours, fonts and texts.
+
+#include "core/window/colour.hpp"
+#include "core/window/design.hpp"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace quiz::qt {
+
+// Twips to pixels and back for a screen of the given logical resolution (96 dpi: 15 twips to
+// a pixel).
+class Scale {
+public:
+    explicit Scale(double logicalDpi = 96.0) : dpi_(logicalDpi > 0 ? logicalDpi : 96.0) {}
+    // The scale of the primary screen (96 dpi when there is none).
+    static Scale ofPrimaryScreen();
+
+    double logicalDpi() const { return dpi_; }
+    int pixels(int twips) const;
+    int twips(int pixels) const;
+
+private:
+    double dpi_;
+};
+
+// A colour as Qt shows it; the two desktop colours come from the application palette.
+QColor toQColor(ui::Colour colour);
+
+// The installed family that stands in for a family named by a design.
+QString installedFamily(const std::string& designFamily);
+QFont toQFont(const ui::Font& font);
+
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string toStdString(const QString& text) { return text.toStdString(); }
+
+// Texts keep CR LF line ends; Qt widgets use LF.
+QString toWidgetText(const std::string& text);
+std::string fromWidgetText(const QString& text);
+
+} // namespace quiz::qt

@@ -1,0 +1,97 @@
+#include "platform/pictures.hpp"
+
+#include "platform/convert.hpp"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <filesystem>
+#include <system_error>
+
+namespace quiz::qt {
+
+QString picturePath(const std::string& source) {
+    if (!source.empty() && source.front() == ':')
+        return QStringLiteral(":/assets/") + toQString(source).mid(1) + QStringLiteral(".png");
+    return toQString(source);
+}
+
+namespace {
+
+bool isRegularFile(const QString& path) {
+    if (path.startsWith(QLatin1Char(':')))
+        return QFileInfo(path).isFile(); // compiled-in resource
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error);
+}
+
+} // namespace
+
+QImage readPicture(const QString& path) {
+    if (path.isEmpty() || !isRegularFile(path))
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "jpg" && format != "bmp" &&
+        format != "gif")
+        return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide ||
+        size.height() > kMaxPictureSide ||
+        qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return {};
+    QImage image;
+    if (!reader.read(&image) || image.size() != size)
+        return {};
+    return image;
+}
+
+PictureStore& PictureStore::instance() {
+    static PictureStore store;
+    return store;
+}
+
+PictureStore::Entry* PictureStore::store(const QString& key, QImage image) {
+    const qsizetype kib = image.sizeInBytes() / 1024 + 1;
+    auto* e = new Entry{std::move(image), {}};
+    // Twice the image: the pixmap made from it when it is shown.
+    if (!cache_.insert(key, e, 2 * kib))
+        return nullptr; // larger than the whole cache: the caller keeps no copy
+    return e;
+}
+
+PictureStore::Entry* PictureStore::entry(const std::string& source) {
+    const QString key = toQString(source);
+    if (Entry* e = cache_.object(key))
+        return e;
+    return store(key, readPicture(picturePath(source)));
+}
+
+QImage PictureStore::image(const std::string& source) {
+    if (source.empty())
+        return {};
+    if (Entry* e = entry(source))
+        return e->image;
+    return readPicture(picturePath(source));
+}
+
+QPixmap PictureStore::pixmap(const std::string& source) {
+    if (source.empty())
+        return {};
+    Entry* e = entry(source);
+    if (!e)
+        return QPixmap::fromImage(readPicture(picturePath(source)));
+    if (e->pixmap.isNull() && !e->image.isNull())
+        e->pixmap = QPixmap::fromImage(e->image);
+    return e->pixmap;
+}
+
+QImage PictureStore::reload(const std::string& source) {
+    QImage image = readPicture(picturePath(source));
+    store(toQString(source), image);
+    return image;
+}
+
+} // namespace quiz::qt

@@ -1,0 +1,49 @@
+#pragma once
+// Pictures: reading files with limits (only regular files, known formats, bounded sizes) and
+// a cache of decoded pictures by source.
+
+#include <QCache>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+
+namespace quiz::qt {
+
+// Largest picture read from a file: each side, and pixels in all.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr qint64 kMaxPicturePixels = 40'000'000;
+
+// The path of a picture source: ":name" is a picture that ships with the programs
+// (":/assets/name.png"); anything else is a file path, relative to the current folder.
+QString picturePath(const std::string& source);
+
+// Reads a JPEG, BMP, PNG or GIF picture. Only a regular file is opened (never a FIFO, device
+// or folder), and its size is checked before decoding. A null image when it cannot be shown.
+QImage readPicture(const QString& path);
+
+// Decoded pictures by source, shared by all windows.
+class PictureStore {
+public:
+    static PictureStore& instance();
+
+    // The picture of a source, read on first use; null when it cannot be read.
+    QImage image(const std::string& source);
+    QPixmap pixmap(const std::string& source);
+    // Reads the source anew (the file may have changed) and keeps what it read.
+    QImage reload(const std::string& source);
+    void clear() { cache_.clear(); }
+
+private:
+    struct Entry {
+        QImage image;
+        QPixmap pixmap;
+    };
+    Entry* entry(const std::string& source);
+    Entry* store(const QString& key, QImage image);
+
+    QCache<QString, Entry> cache_{256 * 1024}; // cost in KiB
+};
+
+} // namespace quiz::qt

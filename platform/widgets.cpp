@@ -1,0 +1,172 @@
+#include "platform/widgets.hpp"
+
+#include "platform/pictures.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quiz::qt {
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+}
+
+void ClickLabel::setBorder(bool on) {
+    if (border_ == on)
+        return;
+    border_ = on;
+    const int m = on ? 1 : 0;
+    setContentsMargins(m, m, m, m);
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(toQColor(ui::Colour::systemWindowText()), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::setLook(ui::Hatch hatch, QColor hatchColour, QColor ground, QColor border) {
+    hatch_ = hatch;
+    hatchColour_ = hatchColour;
+    ground_ = ground;
+    border_ = border;
+    update();
+}
+
+namespace {
+
+// Qt's BDiagPattern draws "/" lines and FDiagPattern "\" lines.
+Qt::BrushStyle brushOf(ui::Hatch hatch) {
+    switch (hatch) {
+    case ui::Hatch::FallingRight:
+        return Qt::FDiagPattern;
+    case ui::Hatch::RisingRight:
+        return Qt::BDiagPattern;
+    case ui::Hatch::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case ui::Hatch::None:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+} // namespace
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (ground_.isValid())
+        p.fillRect(r, ground_);
+    if (hatch_ != ui::Hatch::None)
+        p.fillRect(r, QBrush(hatchColour_, brushOf(hatch_)));
+    p.setPen(QPen(border_, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+ClientArea::ClientArea(Scale scale, QSize designSize, QWidget* parent)
+    : QWidget(parent), scale_(scale), designSize_(designSize) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientArea::setGround(const ui::WindowState& state) {
+    const std::vector<ui::PaintedTile>& tiles = state.paintLayer();
+    if (known_ && state.background() == background_ && state.windowPicture == windowPicture_) {
+        if (tiles == tiles_)
+            return;
+        // The usual change: tiles painted on top of those already drawn.
+        if (!layer_.isNull() && tiles.size() > tiles_.size() &&
+            std::equal(tiles_.begin(), tiles_.end(), tiles.begin())) {
+            for (std::size_t i = tiles_.size(); i < tiles.size(); ++i)
+                paintTile(layer_, tiles[i]);
+            tiles_ = tiles;
+            update();
+            return;
+        }
+    }
+    known_ = true;
+    background_ = state.background();
+    windowPicture_ = state.windowPicture;
+    tiles_ = tiles;
+    layer_ = QImage();
+    update();
+}
+
+void ClientArea::paintTile(QImage& target, const ui::PaintedTile& tile) const {
+    QImage picture = PictureStore::instance().image(tile.picture.source);
+    if (picture.isNull())
+        return;
+    // Transparent parts count as white, which leaves the ground as it is.
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    {
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+    }
+    QPainter p(&target);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(QPoint(scale_.pixels(tile.left), scale_.pixels(tile.top)), opaque);
+}
+
+void ClientArea::rebuild() {
+    const qreal ratio = devicePixelRatioF();
+    layer_ = QImage((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)),
+                    QImage::Format_RGB32);
+    layer_.setDevicePixelRatio(ratio);
+    layer_.fill(toQColor(background_));
+    if (!windowPicture_.empty()) {
+        const QImage picture = PictureStore::instance().image(windowPicture_.source);
+        if (!picture.isNull()) {
+            QPainter p(&layer_);
+            p.drawImage(0, 0, picture);
+        }
+    }
+    for (const ui::PaintedTile& tile : tiles_)
+        paintTile(layer_, tile);
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    layer_ = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    if (layer_.isNull() || !qFuzzyCompare(layer_.devicePixelRatio(), devicePixelRatioF()))
+        rebuild();
+    QPainter p(this);
+    p.drawImage(event->rect(), layer_, QRectF(QPointF(event->rect().topLeft()) *
+                                                  layer_.devicePixelRatio(),
+                                              QSizeF(event->rect().size()) *
+                                                  layer_.devicePixelRatio()));
+}
+
+} // namespace quiz::qt

@@ -1,0 +1,275 @@
+#include "tools/quiztool/columns.hpp"
+
+#include "core/records/box_text.hpp"
+#include "core/records/cp932.hpp"
+#include "kinds/free_answer/free_records.hpp"
+#include "kinds/multiple_choice/choice_records.hpp"
+#include "kinds/true_false/true_false_record.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace quiztool {
+
+using quiz::ChoiceExplanationRecord;
+using quiz::ChoiceQuestionRecord;
+using quiz::FreeExtraRecord;
+using quiz::FreeQuestionRecord;
+using quiz::TrueFalseRecord;
+
+namespace {
+
+const KindLayout& toremaLayout() {
+    static const KindLayout layout{
+        {{quiz::kFreeQuestionFile, FreeQuestionRecord::length},
+         {quiz::kFreeExtraFile, FreeExtraRecord::length}},
+        {
+            {"number", 0, NumberCell{}},
+            {"question", 0, TextCell{FreeQuestionRecord::questionField, 75, true}},
+            {"answer1", 0, TextCell{FreeQuestionRecord::answer1Field, 25}},
+            {"answer2", 1, TextCell{FreeExtraRecord::answer2Field}},
+            {"answer3", 1, TextCell{FreeExtraRecord::answer3Field}},
+            {"explanation", 1, TextCell{FreeExtraRecord::explanationField}},
+            {"picture", 0, TextCell{FreeQuestionRecord::pictureField, 50}},
+        },
+        1};
+    return layout;
+}
+
+const KindLayout& sorenaLayout() {
+    static const KindLayout layout{
+        {{quiz::kTrueFalseFile, TrueFalseRecord::length}},
+        {
+            {"number", 0, NumberCell{}},
+            {"question", 0, TextCell{TrueFalseRecord::questionField, 50, true}},
+            {"answer", 0, MarkCell{TrueFalseRecord::answerField}},
+            {"explanation", 0, TextCell{TrueFalseRecord::explanationField, 50}},
+            {"picture", 0, TextCell{TrueFalseRecord::pictureField, 20}},
+        },
+        1};
+    return layout;
+}
+
+const KindLayout& nobutaLayout() {
+    static const KindLayout layout{
+        {{quiz::kChoiceQuestionFile, ChoiceQuestionRecord::length},
+         {quiz::kChoiceExplanationFile, ChoiceExplanationRecord::length}},
+        {
+            {"number", 0, NumberCell{}},
+            {"question", 0, TextCell{ChoiceQuestionRecord::questionField, 50, true}},
+            {"choice1", 0, TextCell{ChoiceQuestionRecord::choiceFields[0], 15}},
+            {"choice2", 0, TextCell{ChoiceQuestionRecord::choiceFields[1], 15}},
+            {"choice3", 0, TextCell{ChoiceQuestionRecord::choiceFields[2], 15}},
+            {"correct", 0, NumberFieldCell{ChoiceQuestionRecord::correctField, 1, 3}},
+            {"explanation", 1, TextCell{ChoiceExplanationRecord::explanationField, 50}},
+            {"picture", 0, TextCell{ChoiceQuestionRecord::pictureField, 20}},
+        },
+        1};
+    return layout;
+}
+
+// A cell's text for a message: quoted, line breaks shown as \r and \n, long texts cut.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    std::string out = "\"";
+    const std::u32string cps = quiz::toCodePoints(text);
+    for (std::size_t i = 0; i < cps.size() && i < kShown; ++i) {
+        if (cps[i] == U'\r')
+            out += "\\r";
+        else if (cps[i] == U'\n')
+            out += "\\n";
+        else
+            quiz::appendUtf8(out, cps[i]);
+    }
+    if (cps.size() > kShown)
+        out += "...";
+    return out + "\"";
+}
+
+std::string textError(const Column& column, const TextCell& cell, std::string_view text) {
+    const std::string name(column.name);
+    if (const auto bad = firstUnholdable(text))
+        return name + ": " + *bad + " cannot be stored in code page 932";
+    if (cell.isQuestion && quiz::trimBlanks(text).empty())
+        return name + " is empty";
+    const std::size_t chars = editorLength(text);
+    if (cell.maxChars != 0 && chars > cell.maxChars)
+        return name + " has " + std::to_string(chars) + " characters; at most " +
+               std::to_string(cell.maxChars) + " are allowed";
+    const std::size_t bytes = quiz::cp932Length(text);
+    if (bytes > cell.field.width)
+        return name + " takes " + std::to_string(bytes) +
+               " bytes in code page 932; its field holds " + std::to_string(cell.field.width);
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> KindLayout::columnNames() const {
+    std::vector<std::string> names;
+    for (const Column& c : columns)
+        names.emplace_back(c.name);
+    return names;
+}
+
+const KindLayout& layoutOf(quiz::ProgramId id) {
+    switch (id) {
+    case quiz::ProgramId::Torema:
+        return toremaLayout();
+    case quiz::ProgramId::Sorena:
+        return sorenaLayout();
+    case quiz::ProgramId::Nobuta:
+        return nobutaLayout();
+    }
+    return toremaLayout();
+}
+
+QuestionRecords emptyRecords(const KindLayout& layout) {
+    QuestionRecords records;
+    for (const QuestionFile& f : layout.files)
+        records.emplace_back(f.length, std::uint8_t{0});
+    return records;
+}
+
+bool isPresent(const KindLayout& layout, const QuestionRecords& records) {
+    const Column& q = layout.columns[layout.questionColumn];
+    const auto& cell = std::get<TextCell>(q.cell);
+    return !quiz::trimBlanks(cell.field.get(records[q.file])).empty();
+}
+
+std::string readCell(const Column& column, const QuestionRecords& records, long long number,
+                     std::string* warning) {
+    const std::span<const std::uint8_t> record = records[column.file];
+    if (std::holds_alternative<NumberCell>(column.cell))
+        return quiz::decimalText(number);
+    if (const auto* text = std::get_if<TextCell>(&column.cell))
+        return trimTrailingBlanks(text->field.get(record));
+    if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+        return quiz::decimalText(num->field.get(record));
+    const auto& mark = std::get<MarkCell>(column.cell);
+    const std::int16_t raw = mark.field.raw(record);
+    if (raw == -1)
+        return "○";
+    if (raw == 0)
+        return "×";
+    if (warning)
+        *warning = std::string(column.name) + " holds " + quiz::decimalText(raw) +
+                   ", neither -1 (○) nor 0 (×); written as the number";
+    return quiz::decimalText(raw);
+}
+
+std::optional<std::string> checkCell(const Column& column, std::string_view text) {
+    const std::string name(column.name);
+    if (!isValidUtf8(text))
+        return name + ": not valid UTF-8";
+    if (std::holds_alternative<NumberCell>(column.cell)) {
+        const auto n = wholeNumber(text);
+        if (!n || *n < kFirstQuestion || *n > kLastQuestion)
+            return name + " must be a whole number from " + std::to_string(kFirstQuestion) +
+                   " to " + std::to_string(kLastQuestion) + ", not " + quoted(text);
+        return std::nullopt;
+    }
+    if (const auto* num = std::get_if<NumberFieldCell>(&column.cell)) {
+        const auto n = wholeNumber(text);
+        if (!n || *n < num->lo || *n > num->hi)
+            return name + " must be a number from " + std::to_string(num->lo) + " to " +
+                   std::to_string(num->hi) + ", not " + quoted(text);
+        return std::nullopt;
+    }
+    if (std::holds_alternative<MarkCell>(column.cell)) {
+        if (text != "○" && text != "×")
+            return name + " must be ○ or ×, not " + quoted(text);
+        return std::nullopt;
+    }
+    std::string error = textError(column, std::get<TextCell>(column.cell), text);
+    if (error.empty())
+        return std::nullopt;
+    return error;
+}
+
+void storeCell(const Column& column, QuestionRecords& records, std::string_view text) {
+    const std::span<std::uint8_t> record = records[column.file];
+    if (const auto* t = std::get_if<TextCell>(&column.cell))
+        t->field.set(record, text);
+    else if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+        num->field.set(record, quiz::toInt16(quiz::boxNumber(text)));
+    else if (const auto* mark = std::get_if<MarkCell>(&column.cell))
+        mark->field.set(record, text == "○");
+}
+
+std::optional<long long> wholeNumber(std::string_view text) {
+    if (!quiz::isPlainNumber(text))
+        return std::nullopt;
+    const double v = quiz::leadingNumber(text);
+    if (v != std::floor(v) || std::fabs(v) > 1e15)
+        return std::nullopt;
+    return static_cast<long long>(v);
+}
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = b0 & 0x1F;
+            min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = b0 & 0x0F;
+            min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = b0 & 0x07;
+            min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size())
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::size_t editorLength(std::string_view utf8) {
+    const std::u32string cps = quiz::toCodePoints(utf8);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        n += (cps[i] == U'\n' && (i == 0 || cps[i - 1] != U'\r')) ? 2 : 1;
+    return n;
+}
+
+std::string trimTrailingBlanks(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::optional<std::string> firstUnholdable(std::string_view utf8) {
+    for (char32_t cp : quiz::toCodePoints(utf8)) {
+        std::string one;
+        quiz::appendUtf8(one, cp);
+        if (quiz::fitsCp932(one))
+            continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        return "\"" + one + "\" (" + code + ")";
+    }
+    return std::nullopt;
+}
+
+} // namespace quiztool

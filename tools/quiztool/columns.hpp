@@ -1,0 +1,100 @@
+#pragma once
+// The CSV columns of each kind of quiz: which record field each column is, how a cell is read
+// from it and stored into it, and how the question editor checks the cell. Export, import
+// and show all work from this one table.
+
+#include "core/records/fields.hpp"
+#include "core/records/program_files.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quiztool {
+
+inline constexpr long long kFirstQuestion = 1;
+inline constexpr long long kLastQuestion = 1000;
+
+// One of the files a kind keeps its questions in; record n is question n.
+struct QuestionFile {
+    const char* path;
+    std::size_t length; // bytes per record
+};
+
+// The question number: no field of its own, it is the record number.
+struct NumberCell {};
+// A text field. maxChars is the editor's limit in characters (0: none); the question
+// column decides whether a question is present, so it may not be left empty.
+struct TextCell {
+    quiz::FixedText field;
+    std::size_t maxChars = 0;
+    bool isQuestion = false;
+};
+// A 16-bit number the editor takes as a plain number from lo to hi.
+struct NumberFieldCell {
+    quiz::Int16 field;
+    int lo;
+    int hi;
+};
+// A ○/× answer, stored as -1 (○) or 0 (×).
+struct MarkCell {
+    quiz::Flag16 field;
+};
+
+struct Column {
+    std::string_view name;
+    std::size_t file; // index into KindLayout::files
+    std::variant<NumberCell, TextCell, NumberFieldCell, MarkCell> cell;
+};
+
+struct KindLayout {
+    std::vector<QuestionFile> files; // files[0] is the question file
+    std::vector<Column> columns;     // in CSV order; columns[0] is the number
+    std::size_t questionColumn;      // index of the column that holds the question text
+    std::vector<std::string> columnNames() const;
+};
+
+const KindLayout& layoutOf(quiz::ProgramId id);
+
+// The records of one question, one byte buffer per file of the kind.
+using QuestionRecords = std::vector<std::vector<std::uint8_t>>;
+
+// Zero-filled records (a question never written).
+QuestionRecords emptyRecords(const KindLayout& layout);
+
+// Whether the question text, blanks removed, is not empty.
+bool isPresent(const KindLayout& layout, const QuestionRecords& records);
+
+// The text of one cell as export and show write it: texts without their trailing blanks,
+// numbers in decimal, ○/×. For a ○/× field holding neither -1 nor 0, the number is written
+// and `warning` receives a note.
+std::string readCell(const Column& column, const QuestionRecords& records, long long number,
+                     std::string* warning);
+
+// What is wrong with a cell by the editor's checks and the field's room; nothing when it
+// passes. The message names the column.
+std::optional<std::string> checkCell(const Column& column, std::string_view text);
+
+// Stores a cell that passed checkCell into its field (the number column stores nothing).
+void storeCell(const Column& column, QuestionRecords& records, std::string_view text);
+
+// The value of a text that is a plain whole number (blanks around it allowed, "2.0" is 2);
+// nothing for anything else ("2.5", "abc", "").
+std::optional<long long> wholeNumber(std::string_view text);
+
+// Text rules shared by the checks.
+bool isValidUtf8(std::string_view text);
+// Length as the editor counts it: one per character, two per line break (CR LF or a lone LF).
+std::size_t editorLength(std::string_view utf8);
+// The text without its trailing blanks (U+0020); leading blanks stay.
+std::string trimTrailingBlanks(std::string_view text);
+// The first character code page 932 cannot hold, described as `"é" (U+00E9)`; nothing when
+// every character fits.
+std::optional<std::string> firstUnholdable(std::string_view utf8);
+
+} // namespace quiztool

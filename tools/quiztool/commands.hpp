@@ -1,0 +1,50 @@
+#pragma once
+// The commands of quiztool, the command-line companion for quiz authors: export and import
+// a kind's questions as CSV, show one question, show and register the quiz header.
+
+#include "core/records/file_system.hpp"
+#include "core/records/program_files.hpp"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quiztool {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitDataError = 1;  // a file that cannot be read or written, bad data
+inline constexpr int kExitUsageError = 2; // the command line itself is wrong
+
+enum class Command { Help, Export, Import, Header, Show };
+
+struct Invocation {
+    Command command = Command::Help;
+    quiz::ProgramId program = quiz::ProgramId::Torema;
+    std::string dir;                  // folder of the quiz files; empty: the current folder
+    std::string csvPath;              // import: the CSV file, as given
+    long long number = 0;             // show: the question number
+    std::optional<std::string> count; // header: --count
+    std::optional<std::string> name;  // header: --name
+};
+
+struct ParsedArguments {
+    std::optional<Invocation> invocation;
+    std::string error; // the usage error when there is no invocation
+};
+
+// Reads the command line (without the program name). Options may stand anywhere.
+ParsedArguments parseArguments(const std::vector<std::string>& args);
+
+std::string helpText();
+
+// Runs one command on the files of `fs`, writing its results to `out` and its errors and
+// warnings to `err`; returns the exit status.
+int execute(const Invocation& invocation, quiz::FileSystem& fs, std::ostream& out,
+            std::ostream& err);
+
+// parseArguments, then execute; a usage error is reported on `err`.
+int run(const std::vector<std::string>& args, quiz::FileSystem& fs, std::ostream& out,
+        std::ostream& err);
+
+} // namespace quiztool

@@ -1,0 +1,136 @@
+#include "tools/quiztool/csv.hpp"
+
+namespace quiztool {
+namespace {
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Steps past the line break at text[i] (CR LF counts as one).
+void skipLineBreak(std::string_view text, std::size_t& i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        ++i;
+    ++i;
+}
+
+// Steps past the rest of the physical line, its line break included.
+void skipRestOfLine(std::string_view text, std::size_t& i, std::size_t& line) {
+    while (i < text.size() && !isLineBreak(text[i]))
+        ++i;
+    if (i < text.size()) {
+        skipLineBreak(text, i);
+        ++line;
+    }
+}
+
+} // namespace
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string csvRow(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += csvField(fields[i]);
+    }
+    out += "\r\n";
+    return out;
+}
+
+std::vector<CsvRow> parseCsv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<CsvRow> rows;
+    std::size_t i = 0;
+    std::size_t line = 1;
+    const std::size_t n = text.size();
+    while (i < n) {
+        if (isLineBreak(text[i])) { // an empty line
+            skipLineBreak(text, i);
+            ++line;
+            continue;
+        }
+        CsvRow row;
+        row.line = line;
+        bool rowDone = false;
+        while (!rowDone) {
+            std::string field;
+            const std::size_t fieldNumber = row.fields.size() + 1;
+            if (i < n && text[i] == '"') {
+                ++i;
+                bool closed = false;
+                while (i < n) {
+                    const char c = text[i];
+                    if (c == '"') {
+                        if (i + 1 < n && text[i + 1] == '"') {
+                            field += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        closed = true;
+                        break;
+                    }
+                    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
+                        field += "\r\n";
+                        i += 2;
+                        ++line;
+                        continue;
+                    }
+                    if (isLineBreak(c))
+                        ++line;
+                    field += c;
+                    ++i;
+                }
+                if (!closed) {
+                    row.error =
+                        "field " + std::to_string(fieldNumber) + ": a quoted field is never closed";
+                    rows.push_back(std::move(row));
+                    return rows;
+                }
+                if (i < n && text[i] != ',' && !isLineBreak(text[i])) {
+                    row.error =
+                        "field " + std::to_string(fieldNumber) + ": text after the closing quote";
+                    skipRestOfLine(text, i, line);
+                    break;
+                }
+            } else {
+                while (i < n && text[i] != ',' && !isLineBreak(text[i])) {
+                    if (text[i] == '"' && row.error.empty())
+                        row.error = "field " + std::to_string(fieldNumber) +
+                                    ": a quote inside a field that is not quoted (quote the "
+                                    "whole field and double the quote)";
+                    field += text[i];
+                    ++i;
+                }
+            }
+            row.fields.push_back(std::move(field));
+            if (i >= n) {
+                rowDone = true;
+            } else if (text[i] == ',') {
+                ++i; // a comma at the very end still opens an empty last field
+            } else {
+                skipLineBreak(text, i);
+                ++line;
+                rowDone = true;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace quiztool

@@ -1,0 +1,32 @@
+// quiztool: the command-line companion for quiz authors (see `quiztool --help`).
+
+#include "core/records/file_system.hpp"
+#include "tools/quiztool/commands.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const quiztool::ParsedArguments parsed = quiztool::parseArguments(args);
+    if (!parsed.invocation) {
+        std::cerr << "quiztool: " << parsed.error << " (see 'quiztool --help')\n";
+        return quiztool::kExitUsageError;
+    }
+    const quiztool::Invocation& inv = *parsed.invocation;
+    std::error_code ec;
+    if (!inv.dir.empty() && !std::filesystem::is_directory(inv.dir, ec)) {
+        std::cerr << "quiztool: " << inv.dir << " is not a folder\n";
+        return quiztool::kExitDataError;
+    }
+    int status = quiztool::execute(inv, quiz::diskFileSystem(), std::cout, std::cerr);
+    std::cout.flush();
+    if (!std::cout && status == quiztool::kExitOk) {
+        std::cerr << "quiztool: cannot write to standard output\n";
+        status = quiztool::kExitDataError;
+    }
+    return status;
+}
