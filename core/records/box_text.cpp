@@ -6,7 +6,9 @@
 namespace quiz {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the number at the start of `s` (sign, digits, point, digits), 0 when none.
 std::size_t numberLength(std::string_view s) {
@@ -78,6 +80,8 @@ std::int16_t toInt16(long long value) {
     return static_cast<std::int16_t>(value);
 }
 
-std::string decimalText(long long value) { return std::to_string(value); }
+std::string decimalText(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace quiz

@@ -159,7 +159,8 @@ public:
         // Write a sibling file and move it into place, so that a failure half-way (a full
         // disk) never leaves a cut file behind.
         const auto slash = path.find_last_of('/');
-        const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        const std::string dir =
+            slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
         const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
         std::string tmpl = dir + "." + base + ".XXXXXX";
         Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));

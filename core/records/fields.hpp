@@ -32,7 +32,9 @@ struct Int16 {
 struct Flag16 {
     std::size_t offset;
 
-    std::int16_t raw(std::span<const std::uint8_t> record) const { return Int16{offset}.get(record); }
+    std::int16_t raw(std::span<const std::uint8_t> record) const {
+        return Int16{offset}.get(record);
+    }
     bool get(std::span<const std::uint8_t> record) const { return raw(record) != 0; }
     void set(std::span<std::uint8_t> record, bool value) const {
         Int16{offset}.set(record, value ? std::int16_t{-1} : std::int16_t{0});

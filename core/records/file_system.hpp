@@ -27,8 +27,7 @@ public:
 
     // Reads at most `limit` bytes from the start of the file; nothing when it is missing or
     // cannot be read. Never creates the file.
-    virtual std::optional<std::string> readPrefix(const std::string& path,
-                                                  std::size_t limit) = 0;
+    virtual std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) = 0;
 
     // The file's size in bytes; nothing when it is missing or not a regular file.
     virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;

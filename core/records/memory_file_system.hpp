@@ -27,7 +27,8 @@ public:
     bool exists(const std::string& path) const { return files.count(path) != 0; }
     const std::string& at(const std::string& path) const { return files.at(path); }
 
-    bool readAt(const std::string& path, std::uint64_t offset, std::span<std::uint8_t> out) override;
+    bool readAt(const std::string& path, std::uint64_t offset,
+                std::span<std::uint8_t> out) override;
     bool writeAt(const std::string& path, std::uint64_t offset,
                  std::span<const std::uint8_t> data) override;
     std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override;

@@ -44,7 +44,8 @@ private:
     std::size_t length_;
 };
 
-template <typename R> bool readRecord(FileSystem& fs, const std::string& path, long long n, R& current) {
+template <typename R>
+bool readRecord(FileSystem& fs, const std::string& path, long long n, R& current) {
     return RecordFile(fs, path, R::length).read(n, current.view());
 }
 

@@ -53,8 +53,12 @@ public:
         virtual ~Answerer() = default;
         virtual void recordAnswer(const std::string& answer) = 0;
     };
-    virtual bool onClick(PlayerContext&, Answerer&, const std::string& /*control*/) { return false; }
-    virtual bool onKeyPress(PlayerContext&, const std::string& /*control*/, int /*key*/) { return false; }
+    virtual bool onClick(PlayerContext&, Answerer&, const std::string& /*control*/) {
+        return false;
+    }
+    virtual bool onKeyPress(PlayerContext&, const std::string& /*control*/, int /*key*/) {
+        return false;
+    }
     virtual bool onListClick(PlayerContext&, Answerer&, const std::string& /*list*/, int /*row*/) {
         return false;
     }

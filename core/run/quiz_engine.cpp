@@ -28,7 +28,9 @@ void QuizEngine::refreshViews() {
     control("Label9").text = decimalText(questionLimit);
 }
 
-double QuizEngine::rate() const { return std::strtod(run.rateText.c_str(), nullptr); }
+double QuizEngine::rate() const {
+    return std::strtod(run.rateText.c_str(), nullptr);
+}
 
 void QuizEngine::startCountdown() {
     vars_.byou = vars_.tflg;
@@ -119,7 +121,9 @@ void QuizEngine::finishWithoutQuestion() {
     control("Command1").enabled = false;
     if (run.askedCount > 0) {
         const double r = rate();
-        const char* picture = r == 100 ? "perfect" : r >= rules_.answerEndThreshold ? "taihen" : "syuryo";
+        const char* picture = r == 100                         ? "perfect"
+                              : r >= rules_.answerEndThreshold ? "taihen"
+                                                               : "syuryo";
         control(picture).visible = true;
     } else {
         control("syuryo").visible = true;

@@ -68,7 +68,8 @@ bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item) {
     return false;
 }
 
-void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars, const SettingsItem& item) {
+void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars,
+                           const SettingsItem& item) {
     const auto value = showAnswerValue(item);
     if (!value)
         return;

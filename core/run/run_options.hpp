@@ -30,6 +30,7 @@ bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item);
 // Sets the show-answer flag and its check marks from the settings file's item 3 at the
 // opening of the player window: 1 on, 0 or absent off, anything else changes nothing.
 struct SettingsItem;
-void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars, const SettingsItem& item);
+void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars,
+                           const SettingsItem& item);
 
 } // namespace quiz

@@ -21,7 +21,9 @@ const Colour kCorrectCaption = Colour{0x8888FF};
 const Colour kChoiceNumbers = Colour{0x88AA44};
 const Colour kYellow = Colour{0xC0FFFF};
 
-ui::WindowState& state(BackgroundContext& ctx) { return ctx.window.state(); }
+ui::WindowState& state(BackgroundContext& ctx) {
+    return ctx.window.state();
+}
 
 std::string& colourText(BackgroundContext& ctx) {
     return state(ctx)[ctx.profile.colourBox].text;
@@ -36,7 +38,9 @@ void loadBackgroundPicture(BackgroundContext& ctx) {
         state(ctx).windowPicture = *picture;
 }
 
-int component(double r) { return static_cast<int>(std::nearbyint(255 * r)); }
+int component(double r) {
+    return static_cast<int>(std::nearbyint(255 * r));
+}
 
 } // namespace
 

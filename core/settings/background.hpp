@@ -16,11 +16,11 @@ namespace quiz {
 
 // What differs between the programs.
 struct BackgroundProfile {
-    std::string colourBox;          // hidden text box holding the colour text
-    std::string startupTimer;       // one-shot timer that paints a stored wallpaper
-    std::string wallpaperImage = "Image2"; // hidden image box holding the tile
-    bool knowsYellow = false;       // "yellow" is a mode at start-up
-    std::string correctCaptionLabel; // the label captioned 正解
+    std::string colourBox;                       // hidden text box holding the colour text
+    std::string startupTimer;                    // one-shot timer that paints a stored wallpaper
+    std::string wallpaperImage = "Image2";       // hidden image box holding the tile
+    bool knowsYellow = false;                    // "yellow" is a mode at start-up
+    std::string correctCaptionLabel;             // the label captioned 正解
     std::vector<std::string> choiceNumberLabels; // recoloured &H0088AA44 by the wallpaper
     std::optional<ui::Colour> countdownAfterStartupWallpaper; // colour of jikan
 };

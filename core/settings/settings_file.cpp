@@ -12,7 +12,9 @@ namespace {
 // The settings file is one short line; anything beyond this is never read.
 constexpr std::size_t kReadLimit = 64 * 1024;
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // A bare item is a number when it is a plain decimal number: optional sign, digits, an
 // optional decimal point with digits.
@@ -63,7 +65,9 @@ std::string formatItem(const SettingsItem& item) {
 
 } // namespace
 
-SettingsItem SettingsItem::ofNumber(double v) { return {Form::Number, numberText(v), v}; }
+SettingsItem SettingsItem::ofNumber(double v) {
+    return {Form::Number, numberText(v), v};
+}
 
 SettingsRecord parseSettings(std::string_view bytes, int items) {
     SettingsRecord record;

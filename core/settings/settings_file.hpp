@@ -14,8 +14,8 @@ namespace quiz {
 struct SettingsItem {
     enum class Form { Absent, Text, Number };
     Form form = Form::Absent;
-    std::string text;   // the text; for a number, its digits as they stood in the file
-    double number = 0;  // the value of a number
+    std::string text;  // the text; for a number, its digits as they stood in the file
+    double number = 0; // the value of a number
 
     static SettingsItem absent() { return {}; }
     static SettingsItem ofText(std::string t) { return {Form::Text, std::move(t), 0}; }

@@ -9,9 +9,13 @@ void TitleWindow::onClick(const std::string& control) {
         program_.titleStart();
 }
 
-void TitleWindow::onClosed() { program_.titleClosed(); }
+void TitleWindow::onClosed() {
+    program_.titleClosed();
+}
 
-void PictureWindow::onClosed() { program_.pictureClosed(); }
+void PictureWindow::onClosed() {
+    program_.pictureClosed();
+}
 
 Program::Program(const ProgramParts& parts, ui::Platform& platform, FileSystem& fs)
     : profile_(parts.profile), platform_(platform), fs_(fs), title_(parts.titleDesign, *this),

@@ -46,7 +46,7 @@ enum class Hatch {
 struct ControlDesign {
     std::string name; // control name; elements of arrays as "Label3(0)"
     ControlKind kind = ControlKind::Label;
-    std::string caption; // caption or first text
+    std::string caption;                          // caption or first text
     int left = 0, top = 0, width = 0, height = 0; // twips
     std::optional<Colour> back; // nothing: the kind's default (white box, grey button)
     std::optional<Colour> fore; // nothing: the kind's default (black)
@@ -56,13 +56,13 @@ struct ControlDesign {
     std::optional<Font> font; // nothing: the window's font
     bool visible = true;
     bool enabled = true;
-    bool multiLine = false; // text box
-    bool imeOn = false;     // text box starts with Japanese input on
-    bool autoSize = false;  // label sized to its text
-    std::string picture;    // image: the asset shown at first ("" none)
-    int interval = 0;       // timer, milliseconds
-    Hatch hatch = Hatch::None;        // shape
-    Colour hatchColour{};             // shape: colour of the hatch lines
+    bool multiLine = false;            // text box
+    bool imeOn = false;                // text box starts with Japanese input on
+    bool autoSize = false;             // label sized to its text
+    std::string picture;               // image: the asset shown at first ("" none)
+    int interval = 0;                  // timer, milliseconds
+    Hatch hatch = Hatch::None;         // shape
+    Colour hatchColour{};              // shape: colour of the hatch lines
     std::optional<Colour> shapeGround; // shape: ground colour; nothing is transparent
     Colour borderColour = Colour::systemWindowText();
 };
@@ -75,8 +75,8 @@ struct MenuDesign {
 };
 
 struct WindowDesign {
-    std::string name;    // "Form1", "Form2", "Form4", "Form5"
-    std::string caption; // first caption
+    std::string name;                      // "Form1", "Form2", "Form4", "Form5"
+    std::string caption;                   // first caption
     int clientWidth = 0, clientHeight = 0; // twips
     std::optional<int> left, top;          // screen position, twips
     Colour back = Colour::hex(0xC0C0C0);

@@ -28,7 +28,9 @@ Colour defaultBack(ControlKind kind) {
     }
 }
 
-Colour defaultFore(ControlKind) { return Colour::hex(0x000000); }
+Colour defaultFore(ControlKind) {
+    return Colour::hex(0x000000);
+}
 
 WindowState::WindowState(const WindowDesign& design)
     : caption(design.caption), design_(&design), background_(design.back) {
@@ -74,6 +76,8 @@ bool WindowState::menuChecked(const std::string& item) const {
     return it != menuChecks_.end() && it->second;
 }
 
-void WindowState::setMenuChecked(const std::string& item, bool on) { menuChecks_[item] = on; }
+void WindowState::setMenuChecked(const std::string& item, bool on) {
+    menuChecks_[item] = on;
+}
 
 } // namespace quiz::ui

@@ -1,5 +1,7 @@
 #include "kinds/free_answer/editor_design.hpp"
 
+#include "core/window/design_row.hpp"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,53 +15,14 @@ using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 
-// One control of the table, written as a chain of its traits.
-struct Row {
-    ControlDesign d;
-
-    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
-        int height) {
-        d.kind = kind;
-        d.name = std::move(name);
-        d.caption = std::move(caption);
-        d.left = left;
-        d.top = top;
-        d.width = width;
-        d.height = height;
-    }
-    Row& back(std::uint32_t rgb) {
-        d.back = Colour::hex(rgb);
-        return *this;
-    }
-    Row& centred() {
-        d.align = Align::Centre;
-        return *this;
-    }
-    Row& font(double points, bool bold = true) {
-        d.font = Font{ui::kGothic, points, bold};
-        return *this;
-    }
-    Row& hidden() {
-        d.visible = false;
-        return *this;
-    }
-    Row& multiLine() {
-        d.multiLine = true;
-        return *this;
-    }
-    Row& imeOn() {
-        d.imeOn = true;
-        return *this;
-    }
-    operator const ControlDesign&() const { return d; }
-};
+using ui::Row;
 
 // Labels: light grey on the window's ground, 14.25 pt bold unless a row says otherwise.
 Row label(std::string name, std::string caption, int left, int top, int width, int height) {
     Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
     r.d.fore = Colour::hex(0xE0E0E0);
     r.d.transparent = true;
-    r.font(14.25);
+    r.gothic(14.25);
     return r;
 }
 
@@ -72,7 +35,7 @@ Row box(std::string name, int left, int top, int width, int height) {
 Row button(std::string name, std::string caption, int left, int top, int width, int height,
            std::uint32_t rgb) {
     Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
-    r.back(rgb).font(9);
+    r.back(rgb).gothic(9);
     return r;
 }
 
@@ -98,7 +61,7 @@ ui::WindowDesign build() {
         label("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
         box("Text4", 1680, 120, 4215, 375).centred().imeOn(),
         label("Label6", "問題番号", 240, 600, 1215, 375),
-        box("Text6", 1680, 600, 615, 375).centred().font(11.25),
+        box("Text6", 1680, 600, 615, 375).centred().gothic(11.25),
         box("Text5", 2640, 600, 3255, 375).hidden(),
         box("Text1", 1680, 1080, 4215, 975).multiLine().imeOn(),
         label("Label1", "問題", 600, 1440, 735, 375).centred(),
@@ -114,7 +77,7 @@ ui::WindowDesign build() {
         modeButton("Command11", 3120),
         box("Text3", 1680, 3600, 2895, 375),
         label("Label3", "画像", 480, 3720, 975, 375).centred(),
-        label("Label10", "（拡張子つきで入力）", 4680, 3720, 2175, 375).font(11.25, false),
+        label("Label10", "（拡張子つきで入力）", 4680, 3720, 2175, 375).gothic(11.25, false),
         box("Text8", 1680, 4080, 4215, 975).multiLine().imeOn(),
         label("Label9", "解説", 600, 4440, 735, 375).centred(),
         button("Command1", "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
@@ -125,8 +88,8 @@ ui::WindowDesign build() {
         button("Command5", "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
         button("Command4", "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
         label("Label7", "総問題数", 240, 6000, 1215, 375),
-        box("Text7", 1680, 6000, 615, 375).centred().font(11.25),
-        label("Label8", "（必ず入力）", 2400, 6120, 2295, 375).font(11.25, false),
+        box("Text7", 1680, 6000, 615, 375).centred().gothic(11.25),
+        label("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6", "Text1", "Text2", "Text9", "Text10", "Text3", "Text8"};
     return w;

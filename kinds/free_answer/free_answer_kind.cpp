@@ -67,7 +67,9 @@ void FreeAnswerKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
         ctx.window["Label5"].visible = true;
 }
 
-void FreeAnswerKind::lockAnswer(PlayerContext& ctx) { ctx.window["Command1"].text = "出題"; }
+void FreeAnswerKind::lockAnswer(PlayerContext& ctx) {
+    ctx.window["Command1"].text = "出題";
+}
 
 void FreeAnswerKind::clearForRestart(PlayerContext& ctx) {
     ui::WindowState& w = ctx.window;
@@ -81,9 +83,13 @@ void FreeAnswerKind::clearForRestart(PlayerContext& ctx) {
     closePicture(ctx);
 }
 
-void FreeAnswerKind::prepareAsk(PlayerContext& ctx) { ctx.window["Text1"].text.clear(); }
+void FreeAnswerKind::prepareAsk(PlayerContext& ctx) {
+    ctx.window["Text1"].text.clear();
+}
 
-void FreeAnswerKind::openAnswer(PlayerContext& ctx) { ctx.window.setFocus("Text1"); }
+void FreeAnswerKind::openAnswer(PlayerContext& ctx) {
+    ctx.window.setFocus("Text1");
+}
 
 bool FreeAnswerKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {
     ui::WindowState& w = ctx.window;

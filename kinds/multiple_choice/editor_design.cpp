@@ -1,5 +1,7 @@
 #include "kinds/multiple_choice/editor_design.hpp"
 
+#include "core/window/design_row.hpp"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,53 +15,14 @@ using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 
-// One control of the table, written as a chain of its traits.
-struct Row {
-    ControlDesign d;
-
-    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
-        int height) {
-        d.kind = kind;
-        d.name = std::move(name);
-        d.caption = std::move(caption);
-        d.left = left;
-        d.top = top;
-        d.width = width;
-        d.height = height;
-    }
-    Row& back(std::uint32_t rgb) {
-        d.back = Colour::hex(rgb);
-        return *this;
-    }
-    Row& centred() {
-        d.align = Align::Centre;
-        return *this;
-    }
-    Row& font(double points, bool bold = true) {
-        d.font = Font{ui::kGothic, points, bold};
-        return *this;
-    }
-    Row& hidden() {
-        d.visible = false;
-        return *this;
-    }
-    Row& multiLine() {
-        d.multiLine = true;
-        return *this;
-    }
-    Row& imeOn() {
-        d.imeOn = true;
-        return *this;
-    }
-    operator const ControlDesign&() const { return d; }
-};
+using ui::Row;
 
 // Labels: light grey on the window's ground, 14.25 pt bold unless a row says otherwise.
 Row label(std::string name, std::string caption, int left, int top, int width, int height) {
     Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
     r.d.fore = Colour::hex(0xE0E0E0);
     r.d.transparent = true;
-    r.font(14.25);
+    r.gothic(14.25);
     return r;
 }
 
@@ -72,7 +35,7 @@ Row box(std::string name, int left, int top, int width, int height) {
 Row button(std::string name, std::string caption, int left, int top, int width, int height,
            std::uint32_t rgb) {
     Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
-    r.back(rgb).font(9);
+    r.back(rgb).gothic(9);
     return r;
 }
 
@@ -89,8 +52,8 @@ ui::WindowDesign build() {
     w.icon = ":icon_nobuta_32";
     w.controls = {
         label("Label11", "クイズ名", 240, 120, 1215, 375),
-        box("Text9", 1560, 120, 4335, 375).centred().font(11.25).imeOn(),
-        box("Text6", 1560, 600, 615, 375).centred().font(11.25),
+        box("Text9", 1560, 120, 4335, 375).centred().gothic(11.25).imeOn(),
+        box("Text6", 1560, 600, 615, 375).centred().gothic(11.25),
         box("Text11", 2400, 600, 2655, 375).hidden(),
         label("Label6", "問題番号", 120, 720, 1215, 375),
         box("Text1", 1560, 1080, 4335, 975).multiLine().imeOn(),
@@ -102,10 +65,10 @@ ui::WindowDesign build() {
         label("Label5", "選択肢３", 120, 3120, 1335, 375),
         box("Text5", 1560, 3120, 4335, 375).imeOn(),
         label("Label2", "正解", 600, 3600, 735, 375),
-        box("Text2", 1560, 3600, 375, 375).centred().font(11.25),
+        box("Text2", 1560, 3600, 375, 375).centred().gothic(11.25),
         label("Label9", "画像", 2160, 3600, 735, 375),
         box("Text8", 2880, 3600, 1935, 375),
-        label("Label10", "（拡張子つきで）", 4920, 3720, 1695, 375).font(11.25, false),
+        label("Label10", "（拡張子つきで）", 4920, 3720, 1695, 375).gothic(11.25, false),
         box("Text10", 1560, 4080, 4335, 975).multiLine().imeOn(),
         label("Label12", "解説", 600, 4320, 735, 375),
         button("Command1", "問題作成", 840, 5280, 975, 495, 0xFFC0C0),
@@ -116,8 +79,8 @@ ui::WindowDesign build() {
         button("Command5", "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
         button("Command4", "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
         label("Label7", "総問題数", 120, 6000, 1215, 375),
-        box("Text7", 1560, 6000, 615, 375).centred().font(11.25),
-        label("Label8", "（必ず入力）", 2280, 6120, 2295, 375).font(11.25, false),
+        box("Text7", 1560, 6000, 615, 375).centred().gothic(11.25),
+        label("Label8", "（必ず入力）", 2280, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6",    "Text1",    "Text2",    "Text3",    "Text4",    "Text5",
                     "Command1", "Command2", "Command3", "Text7",    "Command4", "Command5",

@@ -2,6 +2,8 @@
 
 #include "core/run/menu_design.hpp"
 
+#include "core/window/design_row.hpp"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,73 +17,7 @@ using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 
-// One control of the table, written as a chain of its traits.
-struct Row {
-    ControlDesign d;
-
-    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
-        int height) {
-        d.kind = kind;
-        d.name = std::move(name);
-        d.caption = std::move(caption);
-        d.left = left;
-        d.top = top;
-        d.width = width;
-        d.height = height;
-    }
-    Row& back(std::uint32_t rgb) {
-        d.back = Colour::hex(rgb);
-        return *this;
-    }
-    Row& fore(std::uint32_t rgb) {
-        d.fore = Colour::hex(rgb);
-        return *this;
-    }
-    Row& systemColours() {
-        d.back = Colour::systemWindow();
-        d.fore = Colour::systemWindowText();
-        return *this;
-    }
-    Row& systemFore() {
-        d.fore = Colour::systemWindowText();
-        return *this;
-    }
-    Row& transparent() {
-        d.transparent = true;
-        return *this;
-    }
-    Row& border() {
-        d.border = true;
-        return *this;
-    }
-    Row& centred() {
-        d.align = Align::Centre;
-        return *this;
-    }
-    Row& font(const char* family, double points) {
-        d.font = Font{family, points, true};
-        return *this;
-    }
-    Row& hidden() {
-        d.visible = false;
-        return *this;
-    }
-    Row& picture(const char* asset) {
-        d.picture = asset;
-        return *this;
-    }
-    Row& stoppedTimer(int interval) {
-        d.interval = interval;
-        d.enabled = false;
-        return *this;
-    }
-    Row& hatch(ui::Hatch h, std::uint32_t rgb) {
-        d.hatch = h;
-        d.hatchColour = Colour::hex(rgb);
-        return *this;
-    }
-    operator const ControlDesign&() const { return d; }
-};
+using ui::Row;
 
 constexpr auto Label = ControlKind::Label;
 constexpr auto TextBox = ControlKind::TextBox;

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quiz {
@@ -31,6 +35,11 @@ struct DesignCase {
     ProgramId program;
     Role role;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DesignCase& d, std::ostream* os) {
+    *os << d.label;
+}
 
 const WindowDesign& storedTitle(ProgramId id) {
     static const WindowDesign torema = titleDesign(ProgramId::Torema);
@@ -146,8 +155,9 @@ TEST_P(EveryDesign, OnlyPlayerWindowsHaveTheMenuOfTheirProgram) {
 TEST_P(EveryDesign, HatchedShapeLiesBeneathEverything) {
     const WindowDesign& w = *GetParam().design;
     for (std::size_t i = 0; i < w.controls.size(); ++i)
-        if (w.controls[i].kind == ControlKind::Shape && w.controls[i].hatch != ui::Hatch::None)
+        if (w.controls[i].kind == ControlKind::Shape && w.controls[i].hatch != ui::Hatch::None) {
             EXPECT_EQ(i, 0u) << w.controls[i].name;
+        }
 }
 
 TEST_P(EveryDesign, WindowStateStartsFromTheDesign) {
@@ -179,8 +189,9 @@ TEST_P(PlayerDesign, EveryFontIsBold) {
     const WindowDesign& w = *GetParam().design;
     EXPECT_TRUE(w.font.bold);
     for (const ControlDesign& c : w.controls)
-        if (c.font)
+        if (c.font) {
             EXPECT_TRUE(c.font->bold) << c.name;
+        }
 }
 
 TEST_P(PlayerDesign, CountdownLiesInFrontOfTheAnswerPictures) {
@@ -198,8 +209,9 @@ TEST_P(PlayerDesign, ResultPicturesAndProbeLabelsStartHidden) {
         EXPECT_FALSE(control(w, name).visible) << name;
     EXPECT_EQ(control(w, "Command1").caption, "出題");
     EXPECT_TRUE(control(w, "Command1").enabled);
-    EXPECT_EQ(w.focusOrder.at(w.name == "Form2" && GetParam().program == ProgramId::Torema),
-              "Command1");
+    // torema's answer box comes before the button in the focus order.
+    const std::size_t askAt = GetParam().program == ProgramId::Torema ? 1 : 0;
+    EXPECT_EQ(w.focusOrder.at(askAt), "Command1");
 }
 
 TEST_P(PlayerDesign, MenuStartsWithAllQuestionsAndAnswersOff) {
@@ -290,7 +302,7 @@ TEST(PlayerDesigns, PictureWindowIsEmptyAndSizable) {
 
 // --- the player menu ------------------------------------------------------------------------
 
-TEST(PlayerMenu, TreeShapeAndOptionName) {
+TEST(PlayerMenuDesign, TreeShapeAndOptionName) {
     for (ProgramId id : {ProgramId::Torema, ProgramId::Sorena, ProgramId::Nobuta}) {
         const std::vector<ui::MenuDesign> bar = playerMenu(id);
         std::vector<std::string> top;

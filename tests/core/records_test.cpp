@@ -41,7 +41,9 @@ TEST(Cp932, WaveDashAndFullwidthTildeBothStoreAs8160) {
 }
 
 TEST(Cp932, CharacterOutsideCodePageBecomesQuestionMark) {
-    EXPECT_EQ(toCp932("a\xF0\x9F\x98\x80" "b"), "a?b"); // an emoji
+    EXPECT_EQ(toCp932("a\xF0\x9F\x98\x80"
+                      "b"),
+              "a?b"); // an emoji
     EXPECT_EQ(toCp932("é"), "?");
     EXPECT_EQ(toCp932("\xFF"), "?"); // not UTF-8
     EXPECT_FALSE(fitsCp932("é"));
@@ -54,7 +56,8 @@ TEST(Cp932, LineBreaksAreStoredAsCrLf) {
 }
 
 TEST(Cp932, InvalidBytesDecodeToReplacementCharacter) {
-    EXPECT_EQ(fromCp932(bytesOf({0x41, 0x80, 0x42})), "A\uFFFD" "B");
+    EXPECT_EQ(fromCp932(bytesOf({0x41, 0x80, 0x42})), "A\uFFFD"
+                                                      "B");
     // A field that ends in the first byte of a double-byte character.
     EXPECT_EQ(fromCp932(bytesOf({0x93, 0x8C, 0x8B})), "東\uFFFD");
     EXPECT_EQ(fromCp932(toCp932("テスト")), "テスト");
@@ -66,7 +69,9 @@ struct CutCase {
     std::string expected;
 };
 
-void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" into " << c.width; }
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" into " << c.width;
+}
 
 class FixedCut : public ::testing::TestWithParam<CutCase> {};
 
@@ -79,13 +84,14 @@ TEST_P(FixedCut, FieldIsAlwaysExactlyItsWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, FixedCut,
-    ::testing::Values(
-        CutCase{"", 4, "    "}, CutCase{"ab", 4, "ab  "}, CutCase{"abcdef", 4, "abcd"},
-        // The cut would split the third kanji: its first byte gives way to a blank.
-        CutCase{"東京都", 5, bytesOf({0x93, 0x8C, 0x8B, 0x9E, 0x20})},
-        CutCase{"a東", 2, "a "}, CutCase{"東京", 4, bytesOf({0x93, 0x8C, 0x8B, 0x9E})},
-        // A line break takes two bytes and is never split.
-        CutCase{"a\nb", 2, "a "}));
+    ::testing::Values(CutCase{"", 4, "    "}, CutCase{"ab", 4, "ab  "},
+                      CutCase{"abcdef", 4, "abcd"},
+                      // The cut would split the third kanji: its first byte gives way to a blank.
+                      CutCase{"東京都", 5, bytesOf({0x93, 0x8C, 0x8B, 0x9E, 0x20})},
+                      CutCase{"a東", 2, "a "},
+                      CutCase{"東京", 4, bytesOf({0x93, 0x8C, 0x8B, 0x9E})},
+                      // A line break takes two bytes and is never split.
+                      CutCase{"a\nb", 2, "a "}));
 
 // --- fields and records --------------------------------------------------------------------
 
@@ -196,8 +202,9 @@ TEST(QuizHeader, TwelveQuestionsWithThreeFullWidthCharacters) {
     MemoryFileSystem fs;
     QuizHeader h;
     ASSERT_TRUE(writeHeader(fs, "qcount.txt", h, 12, "日本史"));
-    const std::string expected =
-        bytesOf({0x0C, 0x00}) + bytesOf({0x93, 0xFA, 0x96, 0x7B, 0x8E, 0x6A}) + std::string(24, ' ');
+    const std::string expected = bytesOf({0x0C, 0x00}) +
+                                 bytesOf({0x93, 0xFA, 0x96, 0x7B, 0x8E, 0x6A}) +
+                                 std::string(24, ' ');
     EXPECT_EQ(fs.at("qcount.txt"), expected);
     QuizHeader back;
     ASSERT_TRUE(readHeader(fs, "qcount.txt", back));
@@ -292,7 +299,9 @@ struct NumberCase {
     long long record;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class BoxNumbers : public ::testing::TestWithParam<NumberCase> {};
 

@@ -21,7 +21,9 @@ struct ParseCase {
     double showValue;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseSettings : public ::testing::TestWithParam<ParseCase> {};
 
@@ -48,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"bareColour", "\"red\",12640511,0\r\n", Form::Text, "red", Form::Number,
                   "12640511", Form::Number, 0},
         ParseCase{"bareText", "red,abc,x\r\n", Form::Text, "red", Form::Text, "abc", Form::Text, 0},
-        ParseCase{"blanksBeforeItems", "  \"blue\",  \"5\",  1\r\n", Form::Text, "blue",
-                  Form::Text, "5", Form::Number, 1},
+        ParseCase{"blanksBeforeItems", "  \"blue\",  \"5\",  1\r\n", Form::Text, "blue", Form::Text,
+                  "5", Form::Number, 1},
         ParseCase{"junkAfterQuote", "\"red\"xyz,\"1\",0\r\n", Form::Text, "red", Form::Text, "1",
                   Form::Number, 0},
         ParseCase{"lfOnly", "\"a\"\n\"b\"\n1\n", Form::Text, "a", Form::Text, "b", Form::Number, 1},
@@ -77,7 +79,9 @@ struct ShowAnswerCase {
     const char* after;
 };
 
-void PrintTo(const ShowAnswerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShowAnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveShowAnswer : public ::testing::TestWithParam<ShowAnswerCase> {};
 

@@ -1,0 +1,101 @@
+#pragma once
+// A compact way to write a window's control table: one row per control, its traits chained.
+
+#include "core/window/design.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quiz::ui {
+
+struct Row {
+    ControlDesign d;
+
+    Row(ControlKind kind, std::string name, std::string caption, int left, int top, int width,
+        int height) {
+        d.kind = kind;
+        d.name = std::move(name);
+        d.caption = std::move(caption);
+        d.left = left;
+        d.top = top;
+        d.width = width;
+        d.height = height;
+    }
+    Row& back(std::uint32_t rgb) {
+        d.back = Colour::hex(rgb);
+        return *this;
+    }
+    Row& fore(std::uint32_t rgb) {
+        d.fore = Colour::hex(rgb);
+        return *this;
+    }
+    Row& systemColours() {
+        d.back = Colour::systemWindow();
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& systemFore() {
+        d.fore = Colour::systemWindowText();
+        return *this;
+    }
+    Row& transparent() {
+        d.transparent = true;
+        return *this;
+    }
+    Row& border() {
+        d.border = true;
+        return *this;
+    }
+    Row& centred() {
+        d.align = Align::Centre;
+        return *this;
+    }
+    Row& autoSize() {
+        d.autoSize = true;
+        return *this;
+    }
+    // A bold font of the given family.
+    Row& font(const char* family, double points) {
+        d.font = Font{family, points, true};
+        return *this;
+    }
+    // The proportional gothic font.
+    Row& gothic(double points, bool bold = true) {
+        d.font = Font{kGothic, points, bold};
+        return *this;
+    }
+    Row& hidden() {
+        d.visible = false;
+        return *this;
+    }
+    Row& disabled() {
+        d.enabled = false;
+        return *this;
+    }
+    Row& multiLine() {
+        d.multiLine = true;
+        return *this;
+    }
+    Row& imeOn() {
+        d.imeOn = true;
+        return *this;
+    }
+    Row& picture(const char* asset) {
+        d.picture = asset;
+        return *this;
+    }
+    Row& stoppedTimer(int interval) {
+        d.interval = interval;
+        d.enabled = false;
+        return *this;
+    }
+    Row& hatch(Hatch h, std::uint32_t rgb) {
+        d.hatch = h;
+        d.hatchColour = Colour::hex(rgb);
+        return *this;
+    }
+    operator const ControlDesign&() const { return d; }
+};
+
+} // namespace quiz::ui
