@@ -1,0 +1,257 @@
+// The real quiztool program run on real folders: what the shell sees (exit status, standard
+// output and error), the files on disk, and the sample quizzes.
+
+#include "core/records/file_system.hpp"
+#include "core/records/quiz_header.hpp"
+#include "kinds/free_answer/free_records.hpp"
+#include "kinds/multiple_choice/choice_records.hpp"
+#include "kinds/true_false/true_false_record.hpp"
+#include "tools/quiztool/csv.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quiztool {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        path_ =
+            fs::temp_directory_path() / ("quiztool-test-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(stamp) + "-" + std::to_string(counter++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& content) {
+    std::ofstream out(p, std::ios::binary);
+    out << content;
+}
+
+std::string shellQuoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program in `cwd`; `redirect` replaces the capture of standard output.
+ProgramRun runQuiztool(const fs::path& cwd, const std::vector<std::string>& args,
+                       const std::string& redirect = {}) {
+    const TempFolder capture;
+    std::string cmd = "cd " + shellQuoted(cwd.string()) + " && " + shellQuoted(QUIZTOOL_BINARY);
+    for (const std::string& a : args)
+        cmd += " " + shellQuoted(a);
+    cmd += (redirect.empty() ? " >" + shellQuoted(capture / "out") : " " + redirect) + " 2>" +
+           shellQuoted(capture / "err") + " </dev/null";
+    const int raw = std::system(cmd.c_str());
+    ProgramRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readFile(capture / "out");
+    r.err = readFile(capture / "err");
+    return r;
+}
+
+const std::string kSamples = QUIZTOOL_SAMPLES_DIR;
+
+TEST(Cli, HelpAndUsageErrors) {
+    const TempFolder dir;
+    const ProgramRun help = runQuiztool(dir.path(), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("import KIND FILE"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun bad = runQuiztool(dir.path(), {"export", "nothing"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "quiztool: unknown kind 'nothing' (torema, sorena or nobuta) (see "
+                       "'quiztool --help')\n");
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(Cli, ExportOfAnEmptyFolderCreatesNoFile) {
+    const TempFolder dir;
+    for (const char* kind : {"torema", "sorena", "nobuta"}) {
+        const ProgramRun r = runQuiztool(dir.path(), {"export", kind});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(parseCsv(r.out).size(), 1u);
+        const ProgramRun show = runQuiztool(dir.path(), {"show", kind, "1"});
+        EXPECT_EQ(show.status, 0);
+        const ProgramRun header = runQuiztool(dir.path(), {"header", kind});
+        EXPECT_EQ(header.out, "count: 0\nname: \n");
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(Cli, MissingFolderIsAnError) {
+    const TempFolder dir;
+    const ProgramRun r = runQuiztool(dir.path(), {"export", "sorena", "--dir", "nowhere"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: nowhere is not a folder\n");
+}
+
+TEST(Cli, RoundTripOnDiskGivesTheSameBytes) {
+    const TempFolder original;
+    quiz::FileSystem& disk = quiz::diskFileSystem();
+    for (int n = 1; n <= 3; ++n) {
+        quiz::ChoiceQuestionRecord q;
+        q.setQuestion("問題" + std::to_string(n) + ",\r\n\"二行目\"");
+        q.setChoice(1, "一");
+        q.setChoice(2, "二");
+        q.setChoice(3, "三");
+        q.setCorrect(static_cast<std::int16_t>(n));
+        q.setPicture(n == 2 ? "b.jpg" : "");
+        quiz::ChoiceExplanationRecord x;
+        x.setExplanation(n == 3 ? "" : "解説 " + std::to_string(n));
+        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kChoiceQuestionFile, n, q));
+        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kChoiceExplanationFile, n, x));
+    }
+    const ProgramRun exported = runQuiztool(original.path(), {"export", "nobuta"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+
+    const TempFolder copy;
+    writeFile(copy.path() / "quiz.csv", exported.out);
+    fs::create_directory(copy.path() / "q");
+    const ProgramRun imported =
+        runQuiztool(copy.path(), {"import", "--dir", "q", "nobuta", "quiz.csv"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "imported 3 questions\n");
+    for (const char* f : {quiz::kChoiceQuestionFile, quiz::kChoiceExplanationFile})
+        EXPECT_EQ(readFile(copy.path() / "q" / f), readFile(original.path() / f)) << f;
+    EXPECT_EQ(std::distance(fs::directory_iterator(copy.path() / "q"), fs::directory_iterator()),
+              2);
+}
+
+TEST(Cli, RejectedImportNamesFileAndLineAndLeavesTheFolderAlone) {
+    const TempFolder dir;
+    writeFile(dir.path() / "bad.csv", "number,question,answer,explanation,picture\n"
+                                      "1,\"二行\n目\",○,,\n"
+                                      "2,問題,△,,\n");
+    const ProgramRun r = runQuiztool(dir.path(), {"import", "sorena", "bad.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "bad.csv:4: answer must be ○ or ×, not \"△\"\n"
+                     "quiztool: bad.csv: 1 row fails the checks; nothing was written\n");
+    EXPECT_FALSE(fs::exists(dir.path() / quiz::kTrueFalseFile));
+}
+
+TEST(Cli, WriteFailuresAreReportedNotHidden) {
+    const TempFolder dir;
+    writeFile(dir.path() / "ok.csv",
+              "number,question,answer,explanation,picture\r\n1,問題,○,,\r\n");
+    // A folder where the question file should be: it can be neither replaced nor written.
+    fs::create_directory(dir.path() / quiz::kTrueFalseFile);
+    fs::create_directory(dir.path() / "qcount.txt");
+    const ProgramRun imported = runQuiztool(dir.path(), {"import", "sorena", "ok.csv"});
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.out, "");
+    EXPECT_EQ(imported.err, "quiztool: cannot write mondai3.txt; nothing was written\n");
+
+    const ProgramRun header = runQuiztool(dir.path(), {"header", "sorena", "--count", "1"});
+    EXPECT_EQ(header.status, 1);
+    EXPECT_EQ(header.err, "quiztool: cannot write qcount.txt\n");
+
+    const ProgramRun full = runQuiztool(dir.path(), {"--help"}, ">/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "quiztool: cannot write to standard output\n");
+}
+
+TEST(Cli, HeaderRegistersAndShows) {
+    const TempFolder dir;
+    const ProgramRun set =
+        runQuiztool(dir.path(), {"header", "torema", "--count", "12", "--name", "日本史"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    quiz::QuizHeader expected;
+    expected.setCount(12);
+    expected.setName("日本史");
+    EXPECT_EQ(readFile(dir.path() / "qcount2.txt"),
+              std::string(expected.bytes.begin(), expected.bytes.end()));
+    EXPECT_EQ(runQuiztool(dir.path(), {"header", "torema"}).out, "count: 12\nname: 日本史\n");
+
+    const ProgramRun tooMany = runQuiztool(dir.path(), {"header", "torema", "--count", "1001"});
+    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_EQ(runQuiztool(dir.path(), {"header", "torema"}).out, "count: 12\nname: 日本史\n");
+}
+
+// --- the sample quizzes ---------------------------------------------------------------------
+
+struct Sample {
+    std::string kind;
+    std::string name; // the quiz name the samples' README suggests
+};
+
+void PrintTo(const Sample& s, std::ostream* os) {
+    *os << s.kind;
+}
+
+class SampleQuiz : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(SampleQuiz, ImportsWithoutErrorAndExportsBackUnchanged) {
+    const Sample& s = GetParam();
+    const std::string csvPath = kSamples + "/" + s.kind + ".csv";
+    const std::string csv = readFile(csvPath);
+    const auto rows = parseCsv(csv);
+    ASSERT_GE(rows.size(), 9u);
+    ASSERT_LE(rows.size(), 13u);
+
+    const TempFolder dir;
+    const ProgramRun imported = runQuiztool(dir.path(), {"import", s.kind, csvPath});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(imported.out, "imported " + std::to_string(rows.size() - 1) + " questions\n");
+    EXPECT_EQ(runQuiztool(dir.path(), {"export", s.kind}).out, csv);
+
+    const ProgramRun named =
+        runQuiztool(dir.path(), {"header", s.kind, "--count", std::to_string(rows.size() - 1),
+                                 "--name", s.name});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(readFile(kSamples + "/README.md").find(s.name), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleQuiz,
+                         ::testing::Values(Sample{"torema", "世界の首都"},
+                                           Sample{"sorena", "理科の○×クイズ"},
+                                           Sample{"nobuta", "日本の地理と歴史"}),
+                         [](const auto& p) { return p.param.kind; });
+
+} // namespace
+} // namespace quiztool

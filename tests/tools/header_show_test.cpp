@@ -1,0 +1,268 @@
+// The header command (show and register the count and name), the show command, and the
+// reading of the command line.
+
+#include "tool_test_support.hpp"
+
+#include "core/records/cp932.hpp"
+#include "core/records/quiz_header.hpp"
+#include "kinds/true_false/true_false_record.hpp"
+
+#include <gtest/gtest.h>
+
+namespace quiztool {
+namespace {
+
+using quiz::MemoryFileSystem;
+using testing::put;
+using testing::repeat;
+using testing::runTool;
+
+std::string headerBytes(std::int16_t count, std::string_view name) {
+    quiz::QuizHeader h;
+    h.setCount(count);
+    h.setName(name);
+    return std::string(h.bytes.begin(), h.bytes.end());
+}
+
+// --- header ---------------------------------------------------------------------------------
+
+TEST(Header, ShowsCountAndNameWithoutFillBlanks) {
+    MemoryFileSystem fs;
+    fs.files["qcount2.txt"] = headerBytes(12, " 日本史");
+    const auto r = runTool(fs, {"header", "torema"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "count: 12\nname:  日本史\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Header, SorenaAndNobutaShareTheirHeaderFile) {
+    MemoryFileSystem fs;
+    fs.files["qcount.txt"] = headerBytes(-3, "共通");
+    EXPECT_EQ(runTool(fs, {"header", "sorena"}).out, "count: -3\nname: 共通\n");
+    EXPECT_EQ(runTool(fs, {"header", "nobuta"}).out, "count: -3\nname: 共通\n");
+    EXPECT_EQ(runTool(fs, {"header", "torema"}).out, "count: 0\nname: \n");
+}
+
+TEST(Header, ShowingAMissingHeaderCreatesNothing) {
+    MemoryFileSystem fs;
+    const auto r = runTool(fs, {"header", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "count: 0\nname: \n");
+    EXPECT_TRUE(fs.files.empty());
+}
+
+TEST(Header, RegistersCountAndNameAsTheEditorWritesThem) {
+    MemoryFileSystem fs;
+    const auto r = runTool(fs, {"header", "torema", "--count", "12", "--name", "日本史"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "count: 12\nname: 日本史\n");
+    EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(12, "日本史"));
+    EXPECT_EQ(fs.files.size(), 1u);
+}
+
+TEST(Header, AnOptionNotGivenKeepsTheStoredValue) {
+    MemoryFileSystem fs;
+    // A name stored by a foreign writer: a byte that does not decode, and zero bytes after it.
+    std::string stored = headerBytes(7, "");
+    stored.replace(2, 30, std::string("\x81", 1) + std::string(29, '\0'));
+    fs.files["qcount.txt"] = stored + "rest of a longer file";
+    ASSERT_EQ(runTool(fs, {"header", "sorena", "--count", "9"}).status, 0);
+    std::string expected = stored + "rest of a longer file";
+    expected[0] = 9;
+    EXPECT_EQ(fs.at("qcount.txt"), expected) << "the name bytes must stay as they were";
+
+    ASSERT_EQ(runTool(fs, {"header", "sorena", "--name=理科"}).status, 0);
+    EXPECT_EQ(fs.at("qcount.txt"), headerBytes(9, "理科") + "rest of a longer file");
+}
+
+struct CountCase {
+    std::string text;
+    std::optional<std::int16_t> stored; // nothing: refused
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class HeaderCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(HeaderCount, IsANumberUpToAThousandRoundedHalfToEven) {
+    const CountCase& c = GetParam();
+    MemoryFileSystem fs;
+    fs.files["qcount.txt"] = headerBytes(5, "名前");
+    const auto r = runTool(fs, {"header", "sorena", "--count", c.text});
+    if (c.stored) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(fs.at("qcount.txt"), headerBytes(*c.stored, "名前"));
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("quiztool: --count ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_EQ(fs.at("qcount.txt"), headerBytes(5, "名前"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderCount,
+    ::testing::Values(CountCase{"12", 12}, CountCase{"1000", 1000}, CountCase{"0", 0},
+                      CountCase{" 7 ", 7}, CountCase{"2.5", 2}, CountCase{"3.5", 4},
+                      CountCase{"999.9", 1000}, CountCase{"-5", -5}, CountCase{"-100000", -32768},
+                      CountCase{"1001", std::nullopt}, CountCase{"1000.5", std::nullopt},
+                      CountCase{"abc", std::nullopt}, CountCase{"", std::nullopt},
+                      CountCase{"12件", std::nullopt}, CountCase{"１２", std::nullopt}));
+
+TEST(Header, NameMustFitCodePage932AndThirtyBytes) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{repeat("名", 15), true}, Case{repeat("a", 30), true},
+          Case{repeat("名", 14) + "ab", true}, Case{repeat("名", 16), false},
+          Case{repeat("a", 31), false}, Case{repeat("名", 15) + "a", false}, Case{"Café", false},
+          Case{"\xF0\x9F\x8E\x89", false}, Case{"bad\xFF", false}}) {
+        MemoryFileSystem fs;
+        const auto r = runTool(fs, {"header", "torema", "--name", c.name});
+        if (c.accepted) {
+            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(0, c.name));
+        } else {
+            EXPECT_EQ(r.status, 1) << c.name;
+            EXPECT_EQ(r.err.rfind("quiztool: --name", 0), 0u) << r.err;
+            EXPECT_TRUE(fs.files.empty()) << c.name;
+        }
+    }
+}
+
+TEST(Header, WriteFailureIsAnError) {
+    MemoryFileSystem fs;
+    fs.files["qcount.txt"] = headerBytes(5, "名前");
+    fs.readOnly.insert("qcount.txt");
+    const auto r = runTool(fs, {"header", "nobuta", "--count", "6"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiztool: cannot write qcount.txt\n");
+}
+
+// --- show -----------------------------------------------------------------------------------
+
+TEST(Show, PrintsEveryFieldOfTheQuestion) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("  二行の\r\n問題");
+    r.setAnswer(true);
+    r.setExplanation("解説");
+    r.setPicture("a.jpg");
+    put(fs, "d/mondai3.txt", 2, r);
+    const auto out = runTool(fs, {"show", "sorena", "2", "--dir", "d"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, "number: 2\nquestion:   二行の\r\n問題\nanswer: ○\nexplanation: 解説\n"
+                       "picture: a.jpg\n");
+    EXPECT_EQ(out.err, "");
+}
+
+TEST(Show, ForeignAnswerValueIsShownAsTheNumberWithAWarning) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("問題");
+    quiz::Int16{100}.set(r.view(), 1);
+    put(fs, "mondai3.txt", 1, r);
+    const auto out = runTool(fs, {"show", "sorena", "1"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_NE(out.out.find("answer: 1\n"), std::string::npos);
+    EXPECT_NE(out.err.find("answer holds 1"), std::string::npos);
+}
+
+TEST(Show, AbsentQuestionShowsEmptyFieldsWithANoteAndCreatesNothing) {
+    MemoryFileSystem fs;
+    const auto out = runTool(fs, {"show", "nobuta", "5"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, "number: 5\nquestion: \nchoice1: \nchoice2: \nchoice3: \ncorrect: 0\n"
+                       "explanation: \npicture: \n");
+    EXPECT_EQ(out.err, "quiztool: note: question 5 is not present (its question is empty)\n");
+    EXPECT_TRUE(fs.files.empty());
+}
+
+// --- the command line -----------------------------------------------------------------------
+
+TEST(Arguments, OptionsMayStandAnywhere) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--dir", "q", "import", "nobuta", "f.csv"},
+          {"import", "--dir", "q", "nobuta", "f.csv"},
+          {"import", "nobuta", "f.csv", "--dir=q"}}) {
+        const auto parsed = parseArguments(args);
+        ASSERT_TRUE(parsed.invocation) << parsed.error;
+        EXPECT_EQ(parsed.invocation->command, Command::Import);
+        EXPECT_EQ(parsed.invocation->program, quiz::ProgramId::Nobuta);
+        EXPECT_EQ(parsed.invocation->dir, "q");
+        EXPECT_EQ(parsed.invocation->csvPath, "f.csv");
+    }
+    const auto header = parseArguments({"--name", "-名前-", "header", "sorena", "--count=-2"});
+    ASSERT_TRUE(header.invocation) << header.error;
+    EXPECT_EQ(header.invocation->name, "-名前-");
+    EXPECT_EQ(header.invocation->count, "-2");
+}
+
+TEST(Arguments, HelpDocumentsEveryCommandAndOption) {
+    MemoryFileSystem fs;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"help"}, {"-h"}, {"export", "torema", "--help"}}) {
+        const auto r = runTool(fs, args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, helpText());
+    }
+    const std::string help = helpText();
+    for (const char* word :
+         {"export KIND", "import KIND FILE", "header KIND", "show KIND N", "--dir", "--count",
+          "--name", "number,question,answer1,answer2,answer3,explanation,picture",
+          "number,question,answer,explanation,picture",
+          "number,question,choice1,choice2,choice3,correct,explanation,picture", "Exit status"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_TRUE(fs.files.empty());
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    for (const auto& a : c.args)
+        *os << a << ' ';
+}
+
+class UsageError : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, ExitsWithTwoAndOneLine) {
+    MemoryFileSystem fs;
+    const auto r = runTool(fs, GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiztool: " + GetParam().message + " (see 'quiztool --help')\n");
+    EXPECT_TRUE(fs.files.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageError,
+    ::testing::Values(
+        UsageCase{{}, "no command given"}, UsageCase{{"--dir", "q"}, "no command given"},
+        UsageCase{{"frob", "torema"}, "unknown command 'frob'"},
+        UsageCase{{"export"}, "export needs a kind: torema, sorena or nobuta"},
+        UsageCase{{"export", "quiz"}, "unknown kind 'quiz' (torema, sorena or nobuta)"},
+        UsageCase{{"export", "torema", "more"}, "too many arguments for export: 'more'"},
+        UsageCase{{"import", "sorena"}, "import needs the CSV file to read"},
+        UsageCase{{"show", "sorena"}, "show needs a question number"},
+        UsageCase{{"show", "sorena", "x"},
+                  "the question number must be a whole number from 1 to 32767, not 'x'"},
+        UsageCase{{"show", "sorena", "0"},
+                  "the question number must be a whole number from 1 to 32767, not '0'"},
+        UsageCase{{"export", "sorena", "--count", "3"}, "--count belongs to the header command"},
+        UsageCase{{"import", "sorena", "f", "--name=x"}, "--name belongs to the header command"},
+        UsageCase{{"export", "sorena", "--verbose"}, "unknown option --verbose"},
+        UsageCase{{"export", "sorena", "--dir"}, "--dir needs a value"},
+        UsageCase{{"export", "sorena", "--dir="}, "--dir needs a folder"},
+        UsageCase{{"--dir", "a", "--dir", "b", "export", "sorena"}, "--dir is given twice"}));
+
+} // namespace
+} // namespace quiztool

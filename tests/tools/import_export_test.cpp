@@ -1,0 +1,419 @@
+// Export and import against an in-memory folder: round trips that must give back the very
+// same bytes, rejected imports that must leave every byte alone, and the corners of
+// reading foreign or incomplete files.
+
+#include "tool_test_support.hpp"
+#include "tools/quiztool/csv.hpp"
+
+#include "core/records/cp932.hpp"
+#include "kinds/free_answer/free_records.hpp"
+#include "kinds/multiple_choice/choice_records.hpp"
+#include "kinds/true_false/true_false_record.hpp"
+
+#include <gtest/gtest.h>
+
+namespace quiztool {
+namespace {
+
+using quiz::MemoryFileSystem;
+using testing::put;
+using testing::repeat;
+using testing::runTool;
+
+// --- quizzes written as the editor writes them ----------------------------------------------
+
+void writeToremaQuiz(MemoryFileSystem& fs) {
+    struct Q {
+        std::string question, answer1, answer2, answer3, explanation, picture;
+    };
+    const std::vector<Q> qs = {
+        {"日本の首都は？", "東京", "とうきょう", "トウキョウ", "国会議事堂があります。", ""},
+        {"  字下げした問題,\"引用\"付き", "答え, です", "", "", "一行目\r\n二行目", "map.jpg"},
+        {repeat("長", 75), repeat("答", 25), repeat("二", 25), repeat("3", 50), repeat("解", 50),
+         repeat("p", 50)},
+        {"最後の問題\r\n改行あり", "A", "", "c", "", ""},
+    };
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        quiz::FreeQuestionRecord q;
+        q.setQuestion(qs[i].question);
+        q.setAnswer1(qs[i].answer1);
+        q.setPicture(qs[i].picture);
+        quiz::FreeExtraRecord x;
+        x.setExplanation(qs[i].explanation);
+        x.setAnswer2(qs[i].answer2);
+        x.setAnswer3(qs[i].answer3);
+        put(fs, quiz::kFreeQuestionFile, static_cast<long long>(i + 1), q);
+        put(fs, quiz::kFreeExtraFile, static_cast<long long>(i + 1), x);
+    }
+}
+
+void writeSorenaQuiz(MemoryFileSystem& fs) {
+    struct Q {
+        std::string question;
+        bool right;
+        std::string explanation, picture;
+    };
+    const std::vector<Q> qs = {
+        {"地球は丸い。", true, "人工衛星から見ても丸いです。", ""},
+        {"クジラは魚だ。", false, "ほ乳類です,\r\n\"念のため\"", "whale.png"},
+        {repeat("長", 50), true, repeat("解", 50), repeat("p", 20)},
+        {" 先頭の空白", false, "", ""},
+    };
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        quiz::TrueFalseRecord r;
+        r.setQuestion(qs[i].question);
+        r.setAnswer(qs[i].right);
+        r.setExplanation(qs[i].explanation);
+        r.setPicture(qs[i].picture);
+        put(fs, quiz::kTrueFalseFile, static_cast<long long>(i + 1), r);
+    }
+}
+
+void writeNobutaQuiz(MemoryFileSystem& fs) {
+    struct Q {
+        std::string question, c1, c2, c3;
+        std::int16_t correct;
+        std::string explanation, picture;
+    };
+    const std::vector<Q> qs = {
+        {"いちばん高い山は？", "富士山", "北岳", "槍ヶ岳", 1, "3776メートルです。", ""},
+        {"\"いちばん\"長い川は,\r\nどれ？", "利根川", "信濃川", "石狩川", 2, "", "river.bmp"},
+        {repeat("問", 50), repeat("一", 15), repeat("二", 15), repeat("三", 15), 3,
+         repeat("解", 50), repeat("p", 20)},
+    };
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        quiz::ChoiceQuestionRecord q;
+        q.setQuestion(qs[i].question);
+        q.setChoice(1, qs[i].c1);
+        q.setChoice(2, qs[i].c2);
+        q.setChoice(3, qs[i].c3);
+        q.setCorrect(qs[i].correct);
+        q.setPicture(qs[i].picture);
+        quiz::ChoiceExplanationRecord x;
+        x.setExplanation(qs[i].explanation);
+        put(fs, quiz::kChoiceQuestionFile, static_cast<long long>(i + 1), q);
+        put(fs, quiz::kChoiceExplanationFile, static_cast<long long>(i + 1), x);
+    }
+}
+
+struct KindCase {
+    std::string kind;
+    void (*write)(MemoryFileSystem&);
+    std::vector<std::string> files;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+const std::vector<KindCase> kKinds = {
+    {"torema", writeToremaQuiz, {quiz::kFreeQuestionFile, quiz::kFreeExtraFile}},
+    {"sorena", writeSorenaQuiz, {quiz::kTrueFalseFile}},
+    {"nobuta", writeNobutaQuiz, {quiz::kChoiceQuestionFile, quiz::kChoiceExplanationFile}},
+};
+
+class RoundTrip : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(RoundTrip, ExportThenImportIntoAnEmptyFolderGivesTheSameBytes) {
+    const KindCase& c = GetParam();
+    MemoryFileSystem original;
+    c.write(original);
+    const auto exported = runTool(original, {"export", c.kind});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.err, "");
+
+    MemoryFileSystem fresh;
+    fresh.files["quiz.csv"] = exported.out;
+    const auto imported = runTool(fresh, {"import", c.kind, "quiz.csv"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const auto rows = parseCsv(exported.out).size() - 1;
+    EXPECT_EQ(imported.out, "imported " + std::to_string(rows) + " questions\n");
+
+    fresh.files.erase("quiz.csv");
+    EXPECT_EQ(fresh.files.size(), c.files.size()) << "import wrote some other file";
+    for (const std::string& f : c.files) {
+        ASSERT_TRUE(fresh.exists(f)) << f;
+        EXPECT_EQ(fresh.at(f), original.at(f)) << f << " differs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip, ::testing::ValuesIn(kKinds),
+                         [](const auto& p) { return p.param.kind; });
+
+// --- export ---------------------------------------------------------------------------------
+
+TEST(Export, WritesHeaderAndRowsAsCsvWithoutFillBlanks) {
+    MemoryFileSystem fs;
+    writeSorenaQuiz(fs);
+    const auto r = runTool(fs, {"export", "sorena"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              std::string("number,question,answer,explanation,picture\r\n"
+                          "1,地球は丸い。,○,人工衛星から見ても丸いです。,\r\n"
+                          "2,クジラは魚だ。,×,\"ほ乳類です,\r\n\"\"念のため\"\"\",whale.png\r\n") +
+                  "3," + repeat("長", 50) + ",○," + repeat("解", 50) + "," + repeat("p", 20) +
+                  "\r\n" + "4, 先頭の空白,×,,\r\n");
+}
+
+TEST(Export, MissingFilesAreAnEmptyQuizAndAreNotCreated) {
+    for (const char* kind : {"torema", "sorena", "nobuta"}) {
+        MemoryFileSystem fs;
+        const auto r = runTool(fs, {"export", kind});
+        EXPECT_EQ(r.status, 0) << kind;
+        EXPECT_EQ(parseCsv(r.out).size(), 1u) << kind << ": only the header row";
+        EXPECT_TRUE(fs.files.empty()) << kind << ": export created a file";
+    }
+}
+
+TEST(Export, MissingSecondFileReadsAsEmptyFieldsAndIsNotCreated) {
+    MemoryFileSystem fs;
+    writeNobutaQuiz(fs);
+    fs.files.erase(quiz::kChoiceExplanationFile);
+    const auto r = runTool(fs, {"export", "nobuta"});
+    ASSERT_EQ(r.status, 0);
+    const auto rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"1", "いちばん高い山は？", "富士山", "北岳",
+                                                        "槍ヶ岳", "1", "", ""}));
+    EXPECT_FALSE(fs.exists(quiz::kChoiceExplanationFile));
+}
+
+TEST(Export, ShortSecondFileReadsPastItsEndAsEmpty) {
+    MemoryFileSystem fs;
+    writeToremaQuiz(fs);
+    fs.files[quiz::kFreeExtraFile].resize(quiz::FreeExtraRecord::length); // question 1 only
+    const std::string before = fs.at(quiz::kFreeExtraFile);
+    const auto rows = parseCsv(runTool(fs, {"export", "torema"}).out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].fields[3], "とうきょう");
+    EXPECT_EQ(rows[2].fields[3], "");
+    EXPECT_EQ(rows[2].fields[5], "");
+    EXPECT_EQ(fs.at(quiz::kFreeExtraFile), before);
+}
+
+TEST(Export, SkipsAbsentQuestionsAndKeepsNumbers) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("三問目");
+    r.setAnswer(true);
+    put(fs, quiz::kTrueFalseFile, 3, r);
+    quiz::TrueFalseRecord blank; // blanks only: not present, even with an explanation
+    blank.setQuestion("   ");
+    blank.setExplanation("解説だけ");
+    put(fs, quiz::kTrueFalseFile, 5, blank);
+    const auto rows = parseCsv(runTool(fs, {"export", "sorena"}).out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].fields[0], "3");
+}
+
+TEST(Export, ListsEveryPresentRecordOfAForeignFileBeyondAThousand) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("千一問目");
+    put(fs, quiz::kTrueFalseFile, 1001, r);
+    // A final record cut short by a foreign writer still counts while its question is there.
+    fs.files[quiz::kTrueFalseFile] += std::string("1002") + std::string(10, '\0');
+    const auto rows = parseCsv(runTool(fs, {"export", "sorena"}).out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].fields[0], "1001");
+    EXPECT_EQ(rows[2].fields[0], "1002");
+    EXPECT_EQ(rows[2].fields[1], "1002");
+}
+
+TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("外国のファイル");
+    quiz::Int16{100}.set(r.view(), 5);
+    put(fs, quiz::kTrueFalseFile, 2, r);
+    const auto out = runTool(fs, {"export", "sorena"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, "number,question,answer,explanation,picture\r\n2,外国のファイル,5,,\r\n");
+    EXPECT_NE(out.err.find("quiztool: mondai3.txt: question 2: answer holds 5"), std::string::npos)
+        << out.err;
+}
+
+TEST(Export, UnreadableFileIsAnError) {
+    MemoryFileSystem fs;
+    writeToremaQuiz(fs);
+    fs.failOn(MemoryFileSystem::Op::ReadPrefix, quiz::kFreeExtraFile);
+    const auto r = runTool(fs, {"export", "torema"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiztool: cannot read mdkai.txt\n");
+}
+
+TEST(Export, DirectoryPrefixesTheQuizFiles) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("フォルダの中");
+    put(fs, "quiz/mondai3.txt", 1, r);
+    for (const char* dir : {"quiz", "quiz/"}) {
+        const auto rows = parseCsv(runTool(fs, {"export", "--dir", dir, "sorena"}).out);
+        ASSERT_EQ(rows.size(), 2u) << dir;
+        EXPECT_EQ(rows[1].fields[1], "フォルダの中");
+    }
+}
+
+// --- import ---------------------------------------------------------------------------------
+
+const std::string kSorenaHeader = "number,question,answer,explanation,picture\r\n";
+
+TEST(Import, RejectedImportChangesNoByteAndReportsEveryFailingRow) {
+    MemoryFileSystem fs;
+    writeToremaQuiz(fs);
+    const auto before = fs.files;
+    fs.files["new.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                          "1,正しい行,答え,,,,\r\n"                             // line 2: fine
+                          "2,\"二行の\r\n問題\",答え,,,\"解説\r\nも二行\",\r\n" // lines 3-5: fine
+                          "3,,答え,,,,\r\n"                                     // line 6: empty
+                          "1001,問題,答え,,,,\r\n"                              // line 7: number
+                          "5,問題,答え,,,,\r\n"                                 // line 8: fine
+                          "6,問題,答え\r\n"                                     // line 9: too few
+                          "2,重複,答え,,,,\r\n"                                 // line 10: repeat
+                          "8,\"開いたまま,答え,,,,\r\n"; // line 11: never closed
+    const auto r = runTool(fs, {"import", "torema", "new.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "new.csv:6: question is empty\n"
+                     "new.csv:7: number must be a whole number from 1 to 1000, not \"1001\"\n"
+                     "new.csv:9: expected 7 fields, found 3\n"
+                     "new.csv:10: number 2 was already given on line 3\n"
+                     "new.csv:11: field 2: a quoted field is never closed\n"
+                     "quiztool: new.csv: 5 rows fail the checks; nothing was written\n");
+    fs.files.erase("new.csv");
+    EXPECT_EQ(fs.files, before);
+}
+
+TEST(Import, WrongHeaderRowIsRefused) {
+    for (const std::string header :
+         {"number,question,answer,explanation\r\n",
+          "Number,question,answer,explanation,picture\r\n",
+          "question,number,answer,explanation,picture\r\n", "\"number,question\",answer\r\n", "",
+          "number,question,answer,explanation,picture,extra\r\n"}) {
+        MemoryFileSystem fs;
+        fs.files["q.csv"] = header + "1,問題,○,,\r\n";
+        const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+        EXPECT_EQ(r.status, 1) << header;
+        EXPECT_EQ(r.err, "q.csv:1: the header row must be exactly: "
+                         "number,question,answer,explanation,picture\n")
+            << header;
+        EXPECT_EQ(fs.files.size(), 1u);
+    }
+}
+
+TEST(Import, AcceptsByteOrderMarkAndLfOnlyLineEnds) {
+    MemoryFileSystem withCrLf;
+    withCrLf.files["q.csv"] = kSorenaHeader + "1,\"一行目\r\n二行目\",○,解説,\r\n";
+    ASSERT_EQ(runTool(withCrLf, {"import", "sorena", "q.csv"}).status, 0);
+
+    MemoryFileSystem withLf;
+    withLf.files["q.csv"] = "\xEF\xBB\xBFnumber,question,answer,explanation,picture\n"
+                            "1,\"一行目\n二行目\",○,解説,";
+    const auto r = runTool(withLf, {"import", "sorena", "q.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // A lone LF is stored as CR LF, as the field layer stores every line break.
+    EXPECT_EQ(withLf.at(quiz::kTrueFalseFile), withCrLf.at(quiz::kTrueFalseFile));
+}
+
+TEST(Import, WritesEveryFieldAndKeepsOtherQuestions) {
+    MemoryFileSystem fs;
+    writeNobutaQuiz(fs);
+    const std::string q1 = fs.at(quiz::kChoiceQuestionFile).substr(0, 212);
+    const std::string q3 = fs.at(quiz::kChoiceQuestionFile).substr(424, 212);
+    const std::string x3 = fs.at(quiz::kChoiceExplanationFile).substr(200, 100);
+    fs.files["q.csv"] = "number,question,choice1,choice2,choice3,correct,explanation,picture\r\n"
+                        "2,新しい問題,あ,い,う,3,,\r\n";
+    ASSERT_EQ(runTool(fs, {"import", "nobuta", "q.csv"}).status, 0);
+
+    quiz::ChoiceQuestionRecord expected;
+    expected.setQuestion("新しい問題");
+    expected.setChoice(1, "あ");
+    expected.setChoice(2, "い");
+    expected.setChoice(3, "う");
+    expected.setCorrect(3);
+    expected.setPicture("");
+    quiz::ChoiceExplanationRecord expectedX;
+    expectedX.setExplanation(""); // the old explanation and picture are overwritten with blanks
+    const std::string& questions = fs.at(quiz::kChoiceQuestionFile);
+    const std::string& explanations = fs.at(quiz::kChoiceExplanationFile);
+    ASSERT_EQ(questions.size(), 3u * 212);
+    EXPECT_EQ(questions.substr(0, 212), q1);
+    EXPECT_EQ(questions.substr(212, 212),
+              std::string(expected.bytes.begin(), expected.bytes.end()));
+    EXPECT_EQ(questions.substr(424, 212), q3);
+    EXPECT_EQ(explanations.substr(100, 100),
+              std::string(expectedX.bytes.begin(), expectedX.bytes.end()));
+    EXPECT_EQ(explanations.substr(200, 100), x3);
+}
+
+TEST(Import, QuestionPastTheEndExtendsTheFileWithZeros) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = kSorenaHeader + "3,三問目,×,,\r\n";
+    ASSERT_EQ(runTool(fs, {"import", "sorena", "q.csv"}).status, 0);
+    const std::string& file = fs.at(quiz::kTrueFalseFile);
+    ASSERT_EQ(file.size(), 3u * 222);
+    EXPECT_EQ(file.substr(0, 444), std::string(444, '\0'));
+    EXPECT_EQ(quiz::fromCp932(file.substr(444, 6)), "三問目");
+    EXPECT_EQ(file.substr(444 + 100, 2), std::string(2, '\0')); // × is stored as 0
+}
+
+TEST(Import, HeaderRowAloneWritesNothing) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = kSorenaHeader;
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "imported 0 questions\n");
+    EXPECT_EQ(fs.files.size(), 1u);
+}
+
+TEST(Import, MissingCsvIsAnError) {
+    MemoryFileSystem fs;
+    const auto r = runTool(fs, {"import", "sorena", "none.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: cannot read none.csv\n");
+    EXPECT_TRUE(fs.files.empty());
+}
+
+TEST(Import, ReadOnlyFolderIsReportedAsAFailure) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = kSorenaHeader + "1,問題,○,,\r\n";
+    fs.readOnlyFolder = true;
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiztool: cannot write mondai3.txt; nothing was written\n");
+    EXPECT_EQ(fs.files.size(), 1u);
+}
+
+TEST(Import, FailedSecondFilePutsTheFirstBack) {
+    MemoryFileSystem fs;
+    writeToremaQuiz(fs);
+    const auto before = fs.files;
+    fs.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                        "1,書きかえ,答え,,,,\r\n";
+    fs.readOnly.insert(quiz::kFreeExtraFile);
+    const auto r = runTool(fs, {"import", "torema", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quiztool: cannot write mdkai.txt; the files written before it were put "
+                     "back\n");
+    fs.files.erase("q.csv");
+    EXPECT_EQ(fs.files, before);
+}
+
+TEST(Import, UnreadableQuizFileStopsBeforeWriting) {
+    MemoryFileSystem fs;
+    writeSorenaQuiz(fs);
+    const auto before = fs.files;
+    fs.files["q.csv"] = kSorenaHeader + "9,問題,○,,\r\n";
+    fs.failOn(MemoryFileSystem::Op::ReadPrefix, quiz::kTrueFalseFile);
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: cannot read mondai3.txt\n");
+    fs.files.erase("q.csv");
+    EXPECT_EQ(fs.files, before);
+}
+
+} // namespace
+} // namespace quiztool
