@@ -4,12 +4,18 @@
 
 // Q_INIT_RESOURCE declares the resource's init function in the enclosing namespace, so it must
 // be used outside quiz::assets.
-static void initQuizAssetResources() { Q_INIT_RESOURCE(quizassets); }
+static void initQuizAssetResources() {
+    Q_INIT_RESOURCE(quizassets);
+}
 
 namespace quiz::assets {
 
-QString path(const QString& name) { return QStringLiteral(":/assets/%1.png").arg(name); }
+QString path(const QString& name) {
+    return QStringLiteral(":/assets/%1.png").arg(name);
+}
 
-void init() { initQuizAssetResources(); }
+void init() {
+    initQuizAssetResources();
+}
 
 } // namespace quiz::assets

@@ -75,7 +75,10 @@ template <typename F> void forEachEncoded(std::string_view utf8, F&& f) {
     for (std::size_t i = 0; i < cps.size(); ++i) {
         const char32_t cp = cps[i];
         bytes.clear();
-        if (cp == U'\n' && (i == 0 || cps[i - 1] != U'\r')) {
+        if (cp == U'\r' && i + 1 < cps.size() && cps[i + 1] == U'\n') {
+            bytes = "\r\n"; // a line break is one unit: never cut between CR and LF
+            ++i;
+        } else if (cp == U'\n') {
             bytes = "\r\n";
         } else if (!encodeOne(cp, bytes)) {
             bytes = "?";

@@ -1,7 +1,8 @@
 #pragma once
 // A program's windows and the hand-overs between them: the title window, the player window
-// and (torema) the picture window; the question editor plugs in through EditorHost.
+// (torema) the picture window and the question editor.
 
+#include "core/editor/question_editor.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/run/question_kind.hpp"
 #include "core/run/quiz_run.hpp"
@@ -14,15 +15,6 @@
 namespace quiz {
 
 class Program;
-
-// The question editor as the shell sees it.
-class EditorHost {
-public:
-    virtual ~EditorHost() = default;
-    // Loads the editor afresh and shows it.
-    virtual void openEditor() = 0;
-    virtual void closeEditor() = 0;
-};
 
 class TitleWindow final : public ui::WindowController {
 public:
@@ -53,7 +45,7 @@ struct ProgramParts {
     QuestionKind& kind;
 };
 
-class Program final : public PlayerShell, public PictureHost {
+class Program final : public PlayerShell, public PictureHost, public EditorShell {
 public:
     Program(const ProgramParts& parts, ui::Platform& platform, FileSystem& fs);
 
@@ -67,7 +59,7 @@ public:
     void leaveForEditor() override;
     void endProgram() override;
     // The editor's "作成終了".
-    void editorFinished();
+    void editorFinished() override;
 
     void setEditor(EditorHost* editor) { editor_ = editor; }
 
@@ -75,7 +67,7 @@ public:
     void titleClosed();
     void playerClosed() override;
     void pictureClosed();
-    void editorClosed();
+    void editorClosed() override;
 
     void showPicture(const ui::Picture& picture) override;
     void closePicture() override;

@@ -84,14 +84,13 @@ TEST_P(FixedCut, FieldIsAlwaysExactlyItsWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, FixedCut,
-    ::testing::Values(CutCase{"", 4, "    "}, CutCase{"ab", 4, "ab  "},
-                      CutCase{"abcdef", 4, "abcd"},
-                      // The cut would split the third kanji: its first byte gives way to a blank.
-                      CutCase{"東京都", 5, bytesOf({0x93, 0x8C, 0x8B, 0x9E, 0x20})},
-                      CutCase{"a東", 2, "a "},
-                      CutCase{"東京", 4, bytesOf({0x93, 0x8C, 0x8B, 0x9E})},
-                      // A line break takes two bytes and is never split.
-                      CutCase{"a\nb", 2, "a "}));
+    ::testing::Values(
+        CutCase{"", 4, "    "}, CutCase{"ab", 4, "ab  "}, CutCase{"abcdef", 4, "abcd"},
+        // The cut would split the third kanji: its first byte gives way to a blank.
+        CutCase{"東京都", 5, bytesOf({0x93, 0x8C, 0x8B, 0x9E, 0x20})}, CutCase{"a東", 2, "a "},
+        CutCase{"東京", 4, bytesOf({0x93, 0x8C, 0x8B, 0x9E})},
+        // A line break takes two bytes and is never split.
+        CutCase{"a\nb", 2, "a "}, CutCase{"a\r\nb", 2, "a "}, CutCase{"a\r\nb", 3, "a\r\n"}));
 
 // --- fields and records --------------------------------------------------------------------
 

@@ -3,10 +3,7 @@
 // folder and the scripted platform.
 
 #include "core/records/memory_file_system.hpp"
-#include "core/shell/program.hpp"
-#include "core/shell/title_design.hpp"
-#include "kinds/free_answer/free_answer_kind.hpp"
-#include "kinds/free_answer/player_design.hpp"
+#include "kinds/free_answer/torema_program.hpp"
 #include "support/fake_platform.hpp"
 
 #include <string>
@@ -16,12 +13,9 @@ namespace quiz::testing {
 struct Torema {
     MemoryFileSystem fs;
     FakePlatform platform;
-    FreeAnswerRecords records;
-    FreeAnswerKind kind{records};
-    ui::WindowDesign titleWindow = titleDesign(ProgramId::Torema);
-    Program program{ProgramParts{programProfile(ProgramId::Torema), titleWindow,
-                                 freeAnswerPlayerDesign(), &pictureWindowDesign(), kind},
-                    platform, fs};
+    ToremaProgram torema{platform, fs};
+    Program& program = torema.program;
+    QuestionEditor& editor = torema.editor;
 
     void addQuestion(int n, const std::string& question, const std::string& a1,
                      const std::string& a2 = "", const std::string& a3 = "",

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -79,7 +78,9 @@ QPointF rotated(QPointF v, double degrees) {
 }
 
 QColor scaled(const QColor& c, double factor) {
-    auto ch = [factor](int v) { return std::clamp(static_cast<int>(std::lround(v * factor)), 0, 255); };
+    auto ch = [factor](int v) {
+        return std::clamp(static_cast<int>(std::lround(v * factor)), 0, 255);
+    };
     return QColor(ch(c.red()), ch(c.green()), ch(c.blue()), c.alpha());
 }
 
@@ -111,15 +112,21 @@ struct TextLook {
 // Shadow, then an outline that shows only outside the glyphs, then a vertical gradient fill.
 void paintText(QPainter& p, const QPainterPath& path, const TextLook& look) {
     const QRectF ink = path.boundingRect();
-    const QPen shadowPen(look.shadow, 2 * look.outlineWidth, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin);
-    p.setPen(shadowPen);
+    // A zero-width QPen would still draw a one-pixel line, so no outline means no pen at all.
+    auto edge = [&](const QColor& colour) {
+        return look.outlineWidth > 0
+                   ? QPen(colour, 2 * look.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                   : QPen(Qt::NoPen);
+    };
+    p.setPen(edge(look.shadow));
     p.setBrush(look.shadow);
     p.drawPath(path.translated(look.shadowOffset));
 
-    p.setPen(QPen(look.outline, 2 * look.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    if (look.outlineWidth > 0) {
+        p.setPen(edge(look.outline));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
 
     QLinearGradient fill(0, ink.top(), 0, ink.bottom());
     fill.setColorAt(0, look.fillTop);
@@ -167,36 +174,66 @@ QImage banner(const Banner& b) {
 }
 
 QImage seikai() {
-    return banner({129, 47, QStringLiteral("正解！！"), kPropGothic, 1.0, QColor(255, 253, 214),
-                   QColor(255, 238, 150), QColor(240, 150, 40),
+    return banner({129,
+                   47,
+                   QStringLiteral("正解！！"),
+                   kPropGothic,
+                   1.0,
+                   QColor(255, 253, 214),
+                   QColor(255, 238, 150),
+                   QColor(240, 150, 40),
                    {QColor(255, 120, 30), QColor(225, 20, 20), QColor(120, 10, 0), 1.2,
                     QColor(120, 40, 0, 90), QPointF(1.5, 1.5)}});
 }
 
 QImage fusei() {
-    return banner({157, 43, QStringLiteral("不正解･･･"), kPropGothic, 1.0, QColor(240, 248, 255),
-                   QColor(200, 225, 250), QColor(80, 130, 210),
+    return banner({157,
+                   43,
+                   QStringLiteral("不正解･･･"),
+                   kPropGothic,
+                   1.0,
+                   QColor(240, 248, 255),
+                   QColor(200, 225, 250),
+                   QColor(80, 130, 210),
                    {QColor(60, 120, 240), QColor(10, 40, 170), QColor(0, 20, 80), 1.1,
                     QColor(0, 20, 80, 80), QPointF(1.5, 1.5)}});
 }
 
 QImage perfect() {
-    return banner({304, 59, QStringLiteral("PERFECT！！！"), kPropGothic, 1.15,
-                   QColor(255, 246, 252), QColor(255, 214, 236), QColor(230, 80, 160),
+    return banner({304,
+                   59,
+                   QStringLiteral("PERFECT！！！"),
+                   kPropGothic,
+                   1.15,
+                   QColor(255, 246, 252),
+                   QColor(255, 214, 236),
+                   QColor(230, 80, 160),
                    {QColor(255, 170, 0), QColor(230, 20, 130), QColor(110, 0, 60), 1.4,
                     QColor(110, 0, 60, 90), QPointF(2, 2)}});
 }
 
 QImage taihen() {
-    return banner({305, 62, QStringLiteral("大変良くできました！！"), kPropGothic, 1.3,
-                   QColor(250, 255, 228), QColor(214, 245, 170), QColor(90, 170, 40),
+    return banner({305,
+                   62,
+                   QStringLiteral("大変良くできました！！"),
+                   kPropGothic,
+                   1.3,
+                   QColor(250, 255, 228),
+                   QColor(214, 245, 170),
+                   QColor(90, 170, 40),
                    {QColor(255, 110, 60), QColor(210, 20, 80), QColor(90, 0, 30), 1.3,
                     QColor(40, 80, 0, 90), QPointF(2, 2)}});
 }
 
 QImage syuryo() {
-    return banner({289, 50, QStringLiteral("全問終了しました"), kPropGothic, 1.2,
-                   QColor(250, 246, 255), QColor(226, 214, 250), QColor(130, 90, 210),
+    return banner({289,
+                   50,
+                   QStringLiteral("全問終了しました"),
+                   kPropGothic,
+                   1.2,
+                   QColor(250, 246, 255),
+                   QColor(226, 214, 250),
+                   QColor(130, 90, 210),
                    {QColor(150, 70, 230), QColor(70, 20, 150), QColor(30, 0, 70), 1.2,
                     QColor(30, 0, 70, 80), QPointF(1.5, 1.5)}});
 }
@@ -232,7 +269,7 @@ double stemLength(const Branch& b) {
     return len;
 }
 
-const QColor kNeedleGreens[] = {QColor(30, 92, 44), QColor(42, 114, 54), QColor(54, 132, 62),
+const QColor kNeedleGreens[] = {QColor(30, 92, 44),  QColor(42, 114, 54), QColor(54, 132, 62),
                                 QColor(36, 104, 50), QColor(66, 148, 72), QColor(48, 124, 60)};
 
 void paintNeedles(QPainter& p, const Branch& b, Lcg& rng, bool front) {
@@ -280,7 +317,7 @@ Branch twig(const Branch& b, double t, int side, double lengthFactor, std::uint3
     const double len = stemLength(b) * lengthFactor;
     const QPointF out = rotated(dir, side * 42.0);
     const QPointF tip = at + rotated(dir, side * 30.0) * len;
-    return {at, at + out * (len * 0.35), tip - dir * (len * 0.3), tip, b.needle * 0.78, b.shade,
+    return {at,  at + out * (len * 0.35), tip - dir * (len * 0.3), tip, b.needle * 0.78, b.shade,
             seed};
 }
 
@@ -379,10 +416,10 @@ QImage title() {
     const double f = frame;
     paintFrameSide(p, QPolygonF({{0, 0}, {s, 0}, {s - f, f}, {f, f}}), {0, 0}, {0, f}, 1.0);
     paintFrameSide(p, QPolygonF({{0, 0}, {f, f}, {f, s - f}, {0, s}}), {0, 0}, {f, 0}, 0.92);
-    paintFrameSide(p, QPolygonF({{0, s}, {f, s - f}, {s - f, s - f}, {s, s}}), {0, s},
-                   {0, s - f}, 0.74);
-    paintFrameSide(p, QPolygonF({{s, 0}, {s, s}, {s - f, s - f}, {s - f, f}}), {s, 0},
-                   {s - f, 0}, 0.82);
+    paintFrameSide(p, QPolygonF({{0, s}, {f, s - f}, {s - f, s - f}, {s, s}}), {0, s}, {0, s - f},
+                   0.74);
+    paintFrameSide(p, QPolygonF({{s, 0}, {s, s}, {s - f, s - f}, {s - f, f}}), {s, 0}, {s - f, 0},
+                   0.82);
     p.setPen(QPen(QColor(90, 60, 10, 160), 1.0));
     p.drawLine(QPointF(0.5, 0.5), QPointF(f, f));
     p.drawLine(QPointF(s - 0.5, 0.5), QPointF(s - f, f));
@@ -527,8 +564,7 @@ QImage iconTorema(int size) {
     QLinearGradient fill(0, 0, 0, g(bottom));
     fill.setColorAt(0, QColor(255, 176, 64));
     fill.setColorAt(1, QColor(238, 104, 16));
-    p.setPen(QPen(QColor(140, 56, 0), g.px(1.2, 1.0), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(QColor(140, 56, 0), g.px(1.2, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(bubble);
 
@@ -635,7 +671,8 @@ QImage iconNobuta(int size) {
         }
         const double barH = size <= 16 ? 1 : std::max(2.0, g.snap(2.6));
         const double barLeft = size <= 16 ? 7 : g(13);
-        const double barRight = size <= 16 ? 13 + (row == 1 ? 0 : -2 * (row / 2)) : g(28.5 - 3 * row);
+        const double smallRight[] = {14, 12, 10};
+        const double barRight = size <= 16 ? smallRight[row] : g(28.5 - 3 * row);
         p.setBrush(QColor(90, 84, 76));
         p.drawRect(QRectF(barLeft, std::round(top + h / 2 - barH / 2), barRight - barLeft, barH));
     }
@@ -657,8 +694,7 @@ bool fontsPresent(QTextStream& err) {
 }
 
 bool save(const QImage& img, bool opaque, const QDir& dir, const QString& name, QTextStream& err) {
-    const QImage out =
-        img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    const QImage out = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     if (!out.save(path, "PNG")) {
         err << "assetgen: cannot write " << path << "\n";
@@ -691,9 +727,11 @@ int main(int argc, char** argv) {
         std::function<QImage()> draw;
     };
     const Opaque pictures[] = {
-        {"seikai", seikai},         {"fusei", fusei},           {"perfect", perfect},
-        {"taihen", taihen},         {"syuryo", syuryo},         {"title", title},
-        {"wall_torema", wallTorema}, {"wall_sorena", wallSorena}, {"wall_nobuta", wallNobuta},
+        {"seikai", seikai},          {"fusei", fusei},
+        {"perfect", perfect},        {"taihen", taihen},
+        {"syuryo", syuryo},          {"title", title},
+        {"wall_torema", wallTorema}, {"wall_sorena", wallSorena},
+        {"wall_nobuta", wallNobuta},
     };
     bool ok = true;
     for (const Opaque& pic : pictures) {
@@ -707,7 +745,8 @@ int main(int argc, char** argv) {
     const Icon icons[] = {{"torema", iconTorema}, {"sorena", iconSorena}, {"nobuta", iconNobuta}};
     for (const Icon& icon : icons) {
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QString name = QStringLiteral("icon_%1_%2").arg(QLatin1String(icon.program)).arg(size);
+            const QString name =
+                QStringLiteral("icon_%1_%2").arg(QLatin1String(icon.program)).arg(size);
             ok = save(icon.draw(size), false, dir, name, err) && ok;
         }
     }

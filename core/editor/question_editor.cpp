@@ -1,0 +1,177 @@
+#include "core/editor/question_editor.hpp"
+
+#include "core/records/box_text.hpp"
+#include "core/records/fields.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace quiz {
+namespace {
+
+// A number as the editor writes it back into the number box: "3", "-1", "3.5".
+std::string numberText(double v) {
+    if (std::nearbyint(v) == v && std::fabs(v) < 1e15)
+        return decimalText(static_cast<long long>(v));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+long long recordNumber(double v) {
+    const double r = roundHalfEven(v);
+    if (r > 1e15)
+        return 1000000000000000LL;
+    if (r < -1e15)
+        return -1000000000000000LL;
+    return static_cast<long long>(r);
+}
+
+} // namespace
+
+QuestionEditor::QuestionEditor(const EditorSetup& s)
+    : ui::WindowController(s.design), kind_(s.kind), platform_(s.platform), fs_(s.fs),
+      header_(s.header), headerFile_(s.headerFile), applicationTitle_(s.applicationTitle),
+      shell_(s.shell) {}
+
+void QuestionEditor::openEditor() {
+    if (open_)
+        platform_.closeWindow(*this);
+    resetState();
+    readHeader(fs_, headerFile_, header_);
+    const EditorControls& c = kind_.controls();
+    box(c.totalBox) = decimalText(header_.count());
+    box(c.nameBox) = header_.name();
+    state().setFocus(c.numberBox);
+    open_ = true;
+    platform_.openWindow(*this);
+}
+
+void QuestionEditor::closeEditor() {
+    if (!open_)
+        return;
+    open_ = false;
+    platform_.closeWindow(*this);
+}
+
+void QuestionEditor::onClosed() {
+    open_ = false;
+    shell_.editorClosed();
+}
+
+void QuestionEditor::onClick(const std::string& control) {
+    const EditorControls& c = kind_.controls();
+    if (control == c.show)
+        showAtNumber();
+    else if (control == c.next)
+        next();
+    else if (control == c.previous)
+        previous();
+    else if (control == c.make)
+        make();
+    else if (control == c.registerHeader)
+        registerHeader();
+    else if (control == c.clear)
+        kind_.clear(state());
+    else if (control == c.finish)
+        shell_.editorFinished();
+    else
+        kind_.onClick(state(), control);
+}
+
+bool QuestionEditor::onKeyPress(const std::string& control, int key) {
+    return kind_.onKeyPress(state(), control, key,
+                            [this](const std::string& text) { message(text); });
+}
+
+void QuestionEditor::show(long long n, bool beep) {
+    kind_.readQuestion(fs_, n);
+    kind_.fill(state());
+    if (beep)
+        platform_.beep();
+    for (const std::string& name : kind_.trimmedBoxes())
+        box(name) = trimBlanks(box(name));
+}
+
+void QuestionEditor::showAtNumber() {
+    show(boxNumber(box(kind_.controls().numberBox)), kind_.showBeeps());
+}
+
+void QuestionEditor::next() {
+    std::string& number = box(kind_.controls().numberBox);
+    const double lead = leadingNumber(number) + 1;
+    number = numberText(lead);
+    show(recordNumber(lead), false);
+}
+
+void QuestionEditor::previous() {
+    std::string& number = box(kind_.controls().numberBox);
+    const double lead = leadingNumber(number);
+    if (lead <= 1)
+        return;
+    number = numberText(lead - 1);
+    show(recordNumber(lead - 1), false);
+}
+
+bool QuestionEditor::runChecks() {
+    for (const EditorCheck& check : kind_.checks()) {
+        if (check.fails(state())) {
+            message(check.message);
+            return false;
+        }
+    }
+    if (!isPlainNumber(box(kind_.controls().numberBox))) {
+        message(kBadNumber);
+        return false;
+    }
+    return true;
+}
+
+bool QuestionEditor::probeAndAsk(long long n) {
+    const EditorControls& c = kind_.controls();
+    const auto text = kind_.probe(fs_, n);
+    box(c.probeBox) = text.value_or(std::string());
+    if (trimBlanks(box(c.probeBox)).empty())
+        return true;
+    return platform_.askYesNo(kOverwrite, kind_.overwriteCaption());
+}
+
+void QuestionEditor::make() {
+    const std::string& number = box(kind_.controls().numberBox);
+    const long long n = boxNumber(number);
+    if (kind_.checksBeforeProbe()) {
+        if (!runChecks())
+            return;
+    }
+    // No record can be read or written below 1.
+    if (n < 1) {
+        message(kBadNumber);
+        return;
+    }
+    if (!probeAndAsk(n))
+        return;
+    if (!kind_.checksBeforeProbe() && !runChecks())
+        return;
+    if (leadingNumber(number) > 1000) {
+        message(kLimit);
+        return;
+    }
+    kind_.store(state());
+    if (!kind_.write(fs_, n, [this] { platform_.beep(); }))
+        message(kQuestionNotStored);
+}
+
+void QuestionEditor::registerHeader() {
+    const EditorControls& c = kind_.controls();
+    const std::string& total = box(c.totalBox);
+    if (leadingNumber(total) > 1000) {
+        message(kLimit);
+        return;
+    }
+    if (writeHeader(fs_, headerFile_, header_, toInt16(boxNumber(total)), box(c.nameBox)))
+        platform_.beep();
+    else
+        message(kHeaderNotStored);
+}
+
+} // namespace quiz
