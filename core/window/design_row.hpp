@@ -98,4 +98,16 @@ struct Row {
     operator const ControlDesign&() const { return d; }
 };
 
+// Short names for the kinds, for tables of rows.
+namespace rows {
+inline constexpr auto Label = ControlKind::Label;
+inline constexpr auto TextBox = ControlKind::TextBox;
+inline constexpr auto Button = ControlKind::Button;
+inline constexpr auto OptionButton = ControlKind::OptionButton;
+inline constexpr auto ListBox = ControlKind::ListBox;
+inline constexpr auto Image = ControlKind::Image;
+inline constexpr auto Shape = ControlKind::Shape;
+inline constexpr auto Timer = ControlKind::Timer;
+} // namespace rows
+
 } // namespace quiz::ui

@@ -1,6 +1,6 @@
 #include "kinds/free_answer/editor_design.hpp"
 
-#include "core/window/design_row.hpp"
+#include "core/editor/editor_rows.hpp"
 
 #include <cstdint>
 #include <string>
@@ -15,29 +15,10 @@ using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 
+using ui::editorBox;
+using ui::editorButton;
+using ui::editorLabel;
 using ui::Row;
-
-// Labels: light grey on the window's ground, 14.25 pt bold unless a row says otherwise.
-Row label(std::string name, std::string caption, int left, int top, int width, int height) {
-    Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
-    r.d.fore = Colour::hex(0xE0E0E0);
-    r.d.transparent = true;
-    r.gothic(14.25);
-    return r;
-}
-
-// Text boxes: white, in the window's font unless a row says otherwise.
-Row box(std::string name, int left, int top, int width, int height) {
-    return Row(ControlKind::TextBox, std::move(name), "", left, top, width, height);
-}
-
-// Action buttons: their own colour, 9 pt bold.
-Row button(std::string name, std::string caption, int left, int top, int width, int height,
-           std::uint32_t rgb) {
-    Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
-    r.back(rgb).gothic(9);
-    return r;
-}
 
 // The four input-mode buttons beside the boxes that start with Japanese input on.
 Row modeButton(std::string name, int top) {
@@ -58,38 +39,38 @@ ui::WindowDesign build() {
     w.font = Font{ui::kGothic, 9, true};
     w.icon = ":icon_torema_32";
     w.controls = {
-        label("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
-        box("Text4", 1680, 120, 4215, 375).centred().imeOn(),
-        label("Label6", "問題番号", 240, 600, 1215, 375),
-        box("Text6", 1680, 600, 615, 375).centred().gothic(11.25),
-        box("Text5", 2640, 600, 3255, 375).hidden(),
-        box("Text1", 1680, 1080, 4215, 975).multiLine().imeOn(),
-        label("Label1", "問題", 600, 1440, 735, 375).centred(),
+        editorLabel("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
+        editorBox("Text4", 1680, 120, 4215, 375).centred().imeOn(),
+        editorLabel("Label6", "問題番号", 240, 600, 1215, 375),
+        editorBox("Text6", 1680, 600, 615, 375).centred().gothic(11.25),
+        editorBox("Text5", 2640, 600, 3255, 375).hidden(),
+        editorBox("Text1", 1680, 1080, 4215, 975).multiLine().imeOn(),
+        editorLabel("Label1", "問題", 600, 1440, 735, 375).centred(),
         modeButton("Command6", 1320),
-        label("Label2", "正解１", 480, 2160, 975, 375).centred(),
-        box("Text2", 1680, 2160, 4215, 375).centred().imeOn(),
+        editorLabel("Label2", "正解１", 480, 2160, 975, 375).centred(),
+        editorBox("Text2", 1680, 2160, 4215, 375).centred().imeOn(),
         modeButton("Command7", 2160),
-        label("Label5", "正解２", 480, 2640, 975, 375).centred(),
-        box("Text9", 1680, 2640, 4215, 375).centred().imeOn(),
+        editorLabel("Label5", "正解２", 480, 2640, 975, 375).centred(),
+        editorBox("Text9", 1680, 2640, 4215, 375).centred().imeOn(),
         modeButton("Command10", 2640),
-        label("Label11", "正解３", 480, 3120, 975, 375).centred(),
-        box("Text10", 1680, 3120, 4215, 375).centred().imeOn(),
+        editorLabel("Label11", "正解３", 480, 3120, 975, 375).centred(),
+        editorBox("Text10", 1680, 3120, 4215, 375).centred().imeOn(),
         modeButton("Command11", 3120),
-        box("Text3", 1680, 3600, 2895, 375),
-        label("Label3", "画像", 480, 3720, 975, 375).centred(),
-        label("Label10", "（拡張子つきで入力）", 4680, 3720, 2175, 375).gothic(11.25, false),
-        box("Text8", 1680, 4080, 4215, 975).multiLine().imeOn(),
-        label("Label9", "解説", 600, 4440, 735, 375).centred(),
-        button("Command1", "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
-        button("Command2", "問題表示", 1800, 5160, 975, 495, 0xFFE0C0),
-        button("Command8", "次の問題", 2880, 5160, 975, 495, 0xFFFF80),
-        button("Command9", "前の問題", 3960, 5160, 975, 495, 0xFFC0FF),
-        button("Command3", "クリア", 5040, 5160, 975, 495, 0xC0FFC0),
-        button("Command5", "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
-        button("Command4", "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
-        label("Label7", "総問題数", 240, 6000, 1215, 375),
-        box("Text7", 1680, 6000, 615, 375).centred().gothic(11.25),
-        label("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
+        editorBox("Text3", 1680, 3600, 2895, 375),
+        editorLabel("Label3", "画像", 480, 3720, 975, 375).centred(),
+        editorLabel("Label10", "（拡張子つきで入力）", 4680, 3720, 2175, 375).gothic(11.25, false),
+        editorBox("Text8", 1680, 4080, 4215, 975).multiLine().imeOn(),
+        editorLabel("Label9", "解説", 600, 4440, 735, 375).centred(),
+        editorButton("Command1", "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
+        editorButton("Command2", "問題表示", 1800, 5160, 975, 495, 0xFFE0C0),
+        editorButton("Command8", "次の問題", 2880, 5160, 975, 495, 0xFFFF80),
+        editorButton("Command9", "前の問題", 3960, 5160, 975, 495, 0xFFC0FF),
+        editorButton("Command3", "クリア", 5040, 5160, 975, 495, 0xC0FFC0),
+        editorButton("Command5", "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
+        editorButton("Command4", "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
+        editorLabel("Label7", "総問題数", 240, 6000, 1215, 375),
+        editorBox("Text7", 1680, 6000, 615, 375).centred().gothic(11.25),
+        editorLabel("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6", "Text1", "Text2", "Text9", "Text10", "Text3", "Text8"};
     return w;

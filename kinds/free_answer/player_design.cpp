@@ -18,13 +18,8 @@ using ui::ControlKind;
 using ui::Font;
 
 using ui::Row;
+using namespace ui::rows;
 
-constexpr auto Label = ControlKind::Label;
-constexpr auto TextBox = ControlKind::TextBox;
-constexpr auto Button = ControlKind::Button;
-constexpr auto Image = ControlKind::Image;
-constexpr auto Shape = ControlKind::Shape;
-constexpr auto Timer = ControlKind::Timer;
 constexpr const char* kIcon = ":icon_torema_32";
 
 ui::WindowDesign buildPlayer() {

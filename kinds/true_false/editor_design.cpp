@@ -1,6 +1,6 @@
 #include "kinds/true_false/editor_design.hpp"
 
-#include "core/window/design_row.hpp"
+#include "core/editor/editor_rows.hpp"
 
 #include <cstdint>
 #include <string>
@@ -15,29 +15,10 @@ using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 
+using ui::editorBox;
+using ui::editorButton;
+using ui::editorLabel;
 using ui::Row;
-
-// Labels: light grey on the window's ground, 14.25 pt bold unless a row says otherwise.
-Row label(std::string name, std::string caption, int left, int top, int width, int height) {
-    Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
-    r.d.fore = Colour::hex(0xE0E0E0);
-    r.d.transparent = true;
-    r.gothic(14.25);
-    return r;
-}
-
-// Text boxes: white, in the window's font unless a row says otherwise.
-Row box(std::string name, int left, int top, int width, int height) {
-    return Row(ControlKind::TextBox, std::move(name), "", left, top, width, height);
-}
-
-// Action buttons: their own colour, 9 pt bold.
-Row button(std::string name, std::string caption, int left, int top, int width, int height,
-           std::uint32_t rgb) {
-    Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
-    r.back(rgb).gothic(9);
-    return r;
-}
 
 // The two option buttons that carry the answer: no caption, on the window's ground.
 Row option(std::string name, int left) {
@@ -58,33 +39,33 @@ ui::WindowDesign build() {
     w.font = Font{ui::kGothic, 9, true};
     w.icon = ":icon_sorena_32";
     w.controls = {
-        label("Label11", "クイズ名", 240, 120, 1215, 375),
-        box("Text9", 1560, 120, 4335, 375).centred().gothic(11.25).imeOn(),
-        box("Text6", 1560, 600, 615, 375).centred().gothic(11.25),
-        box("Text2", 2400, 600, 1935, 375).hidden(),
-        label("Label6", "問題番号", 120, 720, 1215, 375),
-        box("Text1", 1560, 1080, 4335, 975).multiLine().imeOn(),
-        label("Label1", "問題", 480, 1440, 735, 375),
-        label("Label2(0)", "正解", 480, 2280, 735, 375),
-        label("Label2(1)", "○", 1560, 2280, 375, 375),
+        editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
+        editorBox("Text9", 1560, 120, 4335, 375).centred().gothic(11.25).imeOn(),
+        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25),
+        editorBox("Text2", 2400, 600, 1935, 375).hidden(),
+        editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
+        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn(),
+        editorLabel("Label1", "問題", 480, 1440, 735, 375),
+        editorLabel("Label2(0)", "正解", 480, 2280, 735, 375),
+        editorLabel("Label2(1)", "○", 1560, 2280, 375, 375),
         option("Option1(0)", 2040),
-        label("Label2(2)", "×", 2520, 2280, 375, 375).gothic(18),
+        editorLabel("Label2(2)", "×", 2520, 2280, 375, 375).gothic(18),
         option("Option1(1)", 3000),
-        box("Text10", 1560, 2760, 4335, 975).multiLine().imeOn(),
-        label("Label2(3)", "解説", 480, 3120, 735, 375),
-        box("Text8", 1560, 3960, 1935, 375),
-        label("Label9", "画像", 480, 4080, 735, 375),
-        label("Label10", "（拡張子つきで入力）", 3720, 4080, 2175, 375).gothic(11.25, false),
-        button("Command1", "問題作成", 840, 4680, 975, 495, 0xFFC0C0),
-        button("Command2", "問題表示", 1920, 4680, 975, 495, 0xFFE0C0),
-        button("Command6", "次の問題", 3000, 4680, 975, 495, 0xFFFF80),
-        button("Command7", "前の問題", 4080, 4680, 975, 495, 0xFFC0FF),
-        button("Command3", "クリア", 5160, 4680, 975, 495, 0xC0FFC0),
-        button("Command5", "問題数登録", 4680, 5280, 1215, 495, 0xC0C0FF),
-        label("Label7", "総問題数", 120, 5400, 1215, 375),
-        box("Text7", 1560, 5400, 615, 375).centred().gothic(11.25),
-        label("Label8", "（必ず入力して下さい）", 2280, 5520, 2295, 375).gothic(11.25, false),
-        button("Command4", "作成終了", 1560, 6000, 975, 495, 0xC0FFFF),
+        editorBox("Text10", 1560, 2760, 4335, 975).multiLine().imeOn(),
+        editorLabel("Label2(3)", "解説", 480, 3120, 735, 375),
+        editorBox("Text8", 1560, 3960, 1935, 375),
+        editorLabel("Label9", "画像", 480, 4080, 735, 375),
+        editorLabel("Label10", "（拡張子つきで入力）", 3720, 4080, 2175, 375).gothic(11.25, false),
+        editorButton("Command1", "問題作成", 840, 4680, 975, 495, 0xFFC0C0),
+        editorButton("Command2", "問題表示", 1920, 4680, 975, 495, 0xFFE0C0),
+        editorButton("Command6", "次の問題", 3000, 4680, 975, 495, 0xFFFF80),
+        editorButton("Command7", "前の問題", 4080, 4680, 975, 495, 0xFFC0FF),
+        editorButton("Command3", "クリア", 5160, 4680, 975, 495, 0xC0FFC0),
+        editorButton("Command5", "問題数登録", 4680, 5280, 1215, 495, 0xC0C0FF),
+        editorLabel("Label7", "総問題数", 120, 5400, 1215, 375),
+        editorBox("Text7", 1560, 5400, 615, 375).centred().gothic(11.25),
+        editorLabel("Label8", "（必ず入力して下さい）", 2280, 5520, 2295, 375).gothic(11.25, false),
+        editorButton("Command4", "作成終了", 1560, 6000, 975, 495, 0xC0FFFF),
     };
     w.focusOrder = {"Text6",    "Text1",    "Command1", "Command2",   "Command3",
                     "Text7",    "Command4", "Command5", "Text8",      "Text9",

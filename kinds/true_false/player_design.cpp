@@ -18,13 +18,7 @@ using ui::ControlKind;
 using ui::Font;
 
 using ui::Row;
-
-constexpr auto Label = ControlKind::Label;
-constexpr auto TextBox = ControlKind::TextBox;
-constexpr auto Button = ControlKind::Button;
-constexpr auto Image = ControlKind::Image;
-constexpr auto Shape = ControlKind::Shape;
-constexpr auto Timer = ControlKind::Timer;
+using namespace ui::rows;
 
 ui::WindowDesign build() {
     using ui::kGothic;

@@ -1,0 +1,35 @@
+#pragma once
+// Rows of the question editors' control tables: the editors share their look.
+
+#include "core/window/design_row.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quiz::ui {
+
+// Labels: light grey on the window's ground, 14.25 pt bold unless a row says otherwise.
+inline Row editorLabel(std::string name, std::string caption, int left, int top, int width,
+                       int height) {
+    Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
+    r.d.fore = Colour::hex(0xE0E0E0);
+    r.d.transparent = true;
+    r.gothic(14.25);
+    return r;
+}
+
+// Text boxes: white, in the window's font unless a row says otherwise.
+inline Row editorBox(std::string name, int left, int top, int width, int height) {
+    return Row(ControlKind::TextBox, std::move(name), "", left, top, width, height);
+}
+
+// Action buttons: their own colour, 9 pt bold.
+inline Row editorButton(std::string name, std::string caption, int left, int top, int width,
+                        int height, std::uint32_t rgb) {
+    Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
+    r.back(rgb).gothic(9);
+    return r;
+}
+
+} // namespace quiz::ui
