@@ -8,22 +8,11 @@ namespace quiz::testing {
 namespace {
 
 struct Editor : Torema {
-    Editor() {
-        program.start();
-        program.title().onClick("Command1");
-    }
-    ui::WindowState& e() { return editor.state(); }
-    std::string& box(const std::string& name) { return e()[name].text; }
+    Editor() { startEditor(); }
     void click(const std::string& name) { editor.onClick(name); }
     void fillQuestion(const std::string& q, const std::string& a1) {
         box("Text1") = q;
         box("Text2") = a1;
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : platform.messages)
-            out.push_back(m.text);
-        return out;
     }
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+// A program put together: its current records, its kind of question and its editor kind,
+// bound to the shared shell and editor frame.
+
+#include "core/editor/question_editor.hpp"
+#include "core/shell/program.hpp"
+#include "core/shell/title_design.hpp"
+
+namespace quiz {
+
+template <typename Records, typename Kind, typename EditorKindT> struct ProgramAssembly {
+    ProgramAssembly(ProgramId id, const ui::WindowDesign& playerDesign,
+                    const ui::WindowDesign* pictureDesign, const ui::WindowDesign& editorDesign,
+                    ui::Platform& platform, FileSystem& fs)
+        : titleWindow(titleDesign(id)),
+          program(ProgramParts{programProfile(id), titleWindow, playerDesign, pictureDesign, kind},
+                  platform, fs),
+          editor(EditorSetup{editorDesign, editorKind, platform, fs, program.header(),
+                             program.profile().files.header, program.profile().applicationTitle,
+                             program}) {
+        program.setEditor(&editor);
+    }
+
+    Records records; // the program's current records, shared by its windows
+    Kind kind{records};
+    EditorKindT editorKind{records};
+    ui::WindowDesign titleWindow;
+    Program program;
+    QuestionEditor editor;
+};
+
+} // namespace quiz

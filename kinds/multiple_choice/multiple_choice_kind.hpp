@@ -1,0 +1,40 @@
+#pragma once
+// nobuta's kind of question: three choices listed in a random order; a click on one answers.
+
+#include "core/run/question_kind.hpp"
+#include "kinds/multiple_choice/choice_records.hpp"
+
+#include <array>
+
+namespace quiz {
+
+// The program's current records of nobuta's two question files, shared by its windows.
+struct ChoiceRecords {
+    ChoiceQuestionRecord question;
+    ChoiceExplanationRecord explanation;
+};
+
+// The order in which shuffle s (1 to 6) lists choices 1, 2 and 3.
+const std::array<int, 3>& shuffleOrder(int s);
+
+class MultipleChoiceKind final : public QuestionKind {
+public:
+    explicit MultipleChoiceKind(ChoiceRecords& records) : records_(records) {}
+
+    void clearQuestion(PlayerContext& ctx) override;
+    void showQuestion(PlayerContext& ctx, int n) override;
+    bool judgeAnswer(PlayerContext& ctx, const std::string& answer) override;
+    void revealAnswer(PlayerContext& ctx, bool withExplanation) override;
+    void lockAnswer(PlayerContext& ctx) override;
+    void clearForRestart(PlayerContext& ctx) override;
+    // Writes the position of the correct choice into the correct-answer label.
+    void finishAsk(PlayerContext& ctx) override;
+    bool onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) override;
+    bool onListClick(PlayerContext& ctx, Answerer& answerer, const std::string& list,
+                     int row) override;
+
+private:
+    ChoiceRecords& records_;
+};
+
+} // namespace quiz

@@ -1,0 +1,33 @@
+#pragma once
+// sorena's kind of question: a statement judged with "○" (right) or "×" (wrong).
+
+#include "core/run/question_kind.hpp"
+#include "kinds/true_false/true_false_record.hpp"
+
+namespace quiz {
+
+// The program's current record of sorena's question file, shared by its windows.
+struct TrueFalseRecords {
+    TrueFalseRecord question;
+};
+
+// The mark of a stored answer: "○" for -1, "×" for 0, nothing for any other value.
+std::string answerMark(std::int16_t value);
+
+class TrueFalseKind final : public QuestionKind {
+public:
+    explicit TrueFalseKind(TrueFalseRecords& records) : records_(records) {}
+
+    void clearQuestion(PlayerContext& ctx) override;
+    void showQuestion(PlayerContext& ctx, int n) override;
+    bool judgeAnswer(PlayerContext& ctx, const std::string& answer) override;
+    void revealAnswer(PlayerContext& ctx, bool withExplanation) override;
+    void lockAnswer(PlayerContext& ctx) override;
+    void clearForRestart(PlayerContext& ctx) override;
+    bool onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) override;
+
+private:
+    TrueFalseRecords& records_;
+};
+
+} // namespace quiz
