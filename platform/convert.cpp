@@ -29,7 +29,7 @@ QColor toQColor(ui::Colour colour) {
     if (colour.isSystem()) {
         const QPalette palette = QApplication::palette();
         return colour.value == ui::Colour::kSystemWindowText ? palette.color(QPalette::Text)
-                                                              : palette.color(QPalette::Base);
+                                                             : palette.color(QPalette::Base);
     }
     return QColor(int(colour.red()), int(colour.green()), int(colour.blue()));
 }

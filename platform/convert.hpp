@@ -39,7 +39,9 @@ QFont toQFont(const ui::Font& font);
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline std::string toStdString(const QString& text) { return text.toStdString(); }
+inline std::string toStdString(const QString& text) {
+    return text.toStdString();
+}
 
 // Texts keep CR LF line ends; Qt widgets use LF.
 QString toWidgetText(const std::string& text);

@@ -30,6 +30,11 @@ bool isRegularFile(const QString& path) {
 QImage readPicture(const QString& path) {
     if (path.isEmpty() || !isRegularFile(path))
         return {};
+    // Qt's own allocation limit is below what the largest allowed picture may need (up to
+    // eight bytes a pixel for 16-bit PNG); the size check below bounds it instead.
+    constexpr int kAllocationLimitMiB = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() < kAllocationLimitMiB)
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
@@ -39,8 +44,7 @@ QImage readPicture(const QString& path) {
         return {};
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide ||
-        size.height() > kMaxPictureSide ||
-        qint64(size.width()) * size.height() > kMaxPicturePixels)
+        size.height() > kMaxPictureSide || qint64(size.width()) * size.height() > kMaxPicturePixels)
         return {};
     QImage image;
     if (!reader.read(&image) || image.size() != size)
@@ -91,6 +95,7 @@ QPixmap PictureStore::pixmap(const std::string& source) {
 QImage PictureStore::reload(const std::string& source) {
     QImage image = readPicture(picturePath(source));
     store(toQString(source), image);
+    ++generation_;
     return image;
 }
 

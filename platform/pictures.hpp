@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace quiz::qt {
@@ -33,7 +34,8 @@ public:
     QPixmap pixmap(const std::string& source);
     // Reads the source anew (the file may have changed) and keeps what it read.
     QImage reload(const std::string& source);
-    void clear() { cache_.clear(); }
+    // Counts the reloads: a window showing pictures shows them again when it changes.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Entry {
@@ -44,6 +46,7 @@ private:
     Entry* store(const QString& key, QImage image);
 
     QCache<QString, Entry> cache_{256 * 1024}; // cost in KiB
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace quiz::qt

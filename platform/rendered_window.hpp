@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -105,6 +106,8 @@ private:
     std::vector<std::string> zOrder_;
     std::uint64_t focusSerial_ = 0;
     bool firstFocusDone_ = false;
+    std::uint64_t pictures_ = 0;   // picture store generation last shown
+    bool picturesReloaded_ = true; // during a sync: a picture file was read again
     bool syncing_ = false;
     bool closed_ = false;
 };

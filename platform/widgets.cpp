@@ -3,6 +3,7 @@
 #include "platform/pictures.hpp"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -100,20 +101,23 @@ ClientArea::ClientArea(Scale scale, QSize designSize, QWidget* parent)
 
 void ClientArea::setGround(const ui::WindowState& state) {
     const std::vector<ui::PaintedTile>& tiles = state.paintLayer();
-    if (known_ && state.background() == background_ && state.windowPicture == windowPicture_) {
+    const std::uint64_t pictures = PictureStore::instance().generation();
+    if (known_ && pictures == pictures_ && state.background() == background_ &&
+        state.windowPicture == windowPicture_) {
         if (tiles == tiles_)
             return;
         // The usual change: tiles painted on top of those already drawn.
         if (!layer_.isNull() && tiles.size() > tiles_.size() &&
             std::equal(tiles_.begin(), tiles_.end(), tiles.begin())) {
             for (std::size_t i = tiles_.size(); i < tiles.size(); ++i)
-                paintTile(layer_, tiles[i]);
+                paintTile(tiles[i]);
             tiles_ = tiles;
             update();
             return;
         }
     }
     known_ = true;
+    pictures_ = pictures;
     background_ = state.background();
     windowPicture_ = state.windowPicture;
     tiles_ = tiles;
@@ -121,8 +125,19 @@ void ClientArea::setGround(const ui::WindowState& state) {
     update();
 }
 
-void ClientArea::paintTile(QImage& target, const ui::PaintedTile& tile) const {
-    QImage picture = PictureStore::instance().image(tile.picture.source);
+void ClientArea::drawPicture(const QImage& picture, QPoint at, QPainter::CompositionMode mode) {
+    QPainter p(&layer_);
+    p.setCompositionMode(mode);
+    const QPoint device(qRound(at.x() * ratio_), qRound(at.y() * ratio_));
+    if (qFuzzyCompare(ratio_, 1.0))
+        p.drawImage(device, picture);
+    else // pictures keep their size in logical pixels
+        p.drawImage(device, picture.scaled((QSizeF(picture.size()) * ratio_).toSize(),
+                                           Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void ClientArea::paintTile(const ui::PaintedTile& tile) {
+    const QImage picture = PictureStore::instance().image(tile.picture.source);
     if (picture.isNull())
         return;
     // Transparent parts count as white, which leaves the ground as it is.
@@ -132,26 +147,22 @@ void ClientArea::paintTile(QImage& target, const ui::PaintedTile& tile) const {
         QPainter p(&opaque);
         p.drawImage(0, 0, picture);
     }
-    QPainter p(&target);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(QPoint(scale_.pixels(tile.left), scale_.pixels(tile.top)), opaque);
+    drawPicture(opaque, QPoint(scale_.pixels(tile.left), scale_.pixels(tile.top)),
+                QPainter::RasterOp_SourceAndDestination);
 }
 
 void ClientArea::rebuild() {
-    const qreal ratio = devicePixelRatioF();
-    layer_ = QImage((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)),
-                    QImage::Format_RGB32);
-    layer_.setDevicePixelRatio(ratio);
+    ratio_ = devicePixelRatioF();
+    layer_ =
+        QImage((QSizeF(size()) * ratio_).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     layer_.fill(toQColor(background_));
     if (!windowPicture_.empty()) {
         const QImage picture = PictureStore::instance().image(windowPicture_.source);
-        if (!picture.isNull()) {
-            QPainter p(&layer_);
-            p.drawImage(0, 0, picture);
-        }
+        if (!picture.isNull())
+            drawPicture(picture, QPoint(0, 0), QPainter::CompositionMode_SourceOver);
     }
     for (const ui::PaintedTile& tile : tiles_)
-        paintTile(layer_, tile);
+        paintTile(tile);
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
@@ -160,13 +171,12 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    if (layer_.isNull() || !qFuzzyCompare(layer_.devicePixelRatio(), devicePixelRatioF()))
+    if (layer_.isNull() || !qFuzzyCompare(ratio_, devicePixelRatioF()))
         rebuild();
     QPainter p(this);
-    p.drawImage(event->rect(), layer_, QRectF(QPointF(event->rect().topLeft()) *
-                                                  layer_.devicePixelRatio(),
-                                              QSizeF(event->rect().size()) *
-                                                  layer_.devicePixelRatio()));
+    const QRect r = event->rect();
+    p.drawImage(QRectF(r), layer_,
+                QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_));
 }
 
 } // namespace quiz::qt

@@ -9,8 +9,10 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace quiz::qt {
@@ -68,15 +70,19 @@ protected:
 
 private:
     void rebuild();
-    void paintTile(QImage& target, const ui::PaintedTile& tile) const;
+    // Draws a picture onto the layer at a point in pixels, with a composition mode.
+    void drawPicture(const QImage& picture, QPoint at, QPainter::CompositionMode mode);
+    void paintTile(const ui::PaintedTile& tile);
 
     Scale scale_;
     QSize designSize_;
     ui::Colour background_{};
     ui::Picture windowPicture_;
     std::vector<ui::PaintedTile> tiles_;
-    bool known_ = false;  // ground taken from a state at least once
-    QImage layer_;        // the ground as drawn, null when it must be drawn again
+    std::uint64_t pictures_ = 0; // generation of the picture store drawn from
+    bool known_ = false;         // ground taken from a state at least once
+    QImage layer_; // the ground as drawn, in device pixels; null when it must be drawn again
+    qreal ratio_ = 1;
 };
 
 } // namespace quiz::qt

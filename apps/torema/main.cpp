@@ -1,0 +1,6 @@
+// torema: the free-answer quiz.
+
+#include "apps/run_program.hpp"
+#include "kinds/free_answer/torema_program.hpp"
+
+int main(int argc, char** argv) { return quiz::runProgram<quiz::ToremaProgram>(argc, argv); }

@@ -1,0 +1,598 @@
+#include "platform/rendered_window.hpp"
+
+#include "platform/pictures.hpp"
+#include "platform/widgets.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtDebug>
+
+#include <exception>
+
+namespace quiz::qt {
+
+using ui::ControlKind;
+
+namespace {
+
+Qt::Alignment alignmentOf(ui::Align align) {
+    switch (align) {
+    case ui::Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case ui::Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case ui::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Under the Fusion style a push button shows its own colour only through a style sheet, and
+// a style sheet takes effect only with a border of its own.
+QString buttonStyle(const QColor& back, const QColor& fore) {
+    return QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                          " border: 1px solid #404040; padding: 1px; }"
+                          "QPushButton:focus { border: 2px solid #000000; padding: 0px; }"
+                          "QPushButton:pressed { background-color: %3;"
+                          " border: 2px inset #404040; padding: 0px; }"
+                          "QPushButton:disabled { color: #808080; border: 1px solid #808080;"
+                          " padding: 1px; }")
+        .arg(back.name(), fore.name(), back.darker(115).name());
+}
+
+const QColor kDisabledText(0x80, 0x80, 0x80);
+
+// A ground and text colour pair on the palette roles a widget paints with.
+void setColours(QWidget* w, QPalette::ColorRole ground, QPalette::ColorRole text,
+                const ui::ControlState& s) {
+    QPalette p = w->palette();
+    p.setColor(ground, toQColor(s.back));
+    p.setColor(text, toQColor(s.fore));
+    p.setColor(QPalette::Disabled, text, kDisabledText);
+    w->setPalette(p);
+}
+
+// The character code of a key press as the handlers see it; 0 for keys without one.
+int characterCode(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 0; // moves the focus
+    default:
+        break;
+    }
+    const QList<uint> code = key.text().toUcs4();
+    return code.isEmpty() ? 0 : int(code.front());
+}
+
+// A window icon from its asset name (":icon_torema_32" or "icon_torema_32"); the other sizes
+// of the same icon ("icon_torema_16", "_48", ...) join it when they ship too.
+QIcon iconFor(const std::string& name) {
+    const QString asset = picturePath(name.front() == ':' ? name : ":" + name);
+    QIcon icon(asset);
+    static const QRegularExpression sized(QStringLiteral("^(.*_)\\d+\\.png$"));
+    const QRegularExpressionMatch m = sized.match(asset);
+    if (!m.hasMatch())
+        return icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString other = m.captured(1) + QString::number(size) + QStringLiteral(".png");
+        if (other != asset && QFile::exists(other))
+            icon.addFile(other);
+    }
+    return icon;
+}
+
+} // namespace
+
+RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* host, QWidget* parent)
+    : QMainWindow(parent), controller_(controller), host_(host), scale_(Scale::ofPrimaryScreen()) {
+    const ui::WindowDesign& d = controller_.state().design();
+    setObjectName(toQString(d.name));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (d.sizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+
+    const QSize clientSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight));
+    client_ = new ClientArea(scale_, clientSize, this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setFont(toQFont(d.font));
+    setCentralWidget(client_);
+
+    if (!d.menu.empty()) {
+        QMenuBar* bar = menuBar();
+        bar->setNativeMenuBar(false); // always above the client area, inside the window
+        buildMenu(d.menu, bar);
+    }
+    for (const ui::ControlDesign& c : d.controls)
+        buildControl(c);
+
+    QWidget* previous = nullptr;
+    for (const std::string& name : d.focusOrder) {
+        QWidget* w = control(name);
+        if (!w)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+
+    if (d.sizable) {
+        client_->setMinimumSize(1, 1);
+        resize(sizeHint());
+    } else {
+        client_->setFixedSize(clientSize);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    if (!d.icon.empty())
+        setWindowIcon(iconFor(d.icon));
+    if (d.left || d.top)
+        move(scale_.pixels(d.left.value_or(0)), scale_.pixels(d.top.value_or(0)));
+
+    controller_.refreshViews();
+    sync();
+}
+
+RenderedWindow::~RenderedWindow() {
+    // The control widgets call back into this window; they go while it is still whole.
+    closed_ = true;
+    for (QTimer* t : timers_)
+        t->stop();
+    delete client_;
+    client_ = nullptr;
+}
+
+QRect RenderedWindow::pixelRect(const ui::ControlDesign& d) const {
+    return QRect(scale_.pixels(d.left), scale_.pixels(d.top), scale_.pixels(d.width),
+                 scale_.pixels(d.height));
+}
+
+void RenderedWindow::buildControl(const ui::ControlDesign& d) {
+    Control c;
+    c.design = &d;
+    const std::string name = d.name;
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case ControlKind::Label: {
+        auto* label = new ClickLabel(client_);
+        label->setWordWrap(!d.autoSize);
+        label->setAlignment(alignmentOf(d.align));
+        label->setBorder(d.border);
+        label->setAutoFillBackground(!d.transparent);
+        connect(label, &ClickLabel::clicked, this,
+                [this, name] { dispatch([this, name] { controller_.onClick(name); }); });
+        w = label;
+        break;
+    }
+    case ControlKind::TextBox:
+        if (d.multiLine) {
+            auto* edit = new QPlainTextEdit(client_);
+            edit->setTabChangesFocus(true);
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
+                if (!syncing_)
+                    userTextChanged(name, fromWidgetText(edit->toPlainText()));
+            });
+            w = edit;
+        } else {
+            auto* edit = new QLineEdit(client_);
+            edit->setAlignment((alignmentOf(d.align) & Qt::AlignHorizontal_Mask) |
+                               Qt::AlignVCenter);
+            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                if (!syncing_)
+                    userTextChanged(name, text.toStdString());
+            });
+            w = edit;
+        }
+        w->installEventFilter(this);
+        break;
+    case ControlKind::Button: {
+        auto* button = new QPushButton(client_);
+        button->setAutoDefault(true); // Enter presses the focused button
+        connect(button, &QPushButton::clicked, this,
+                [this, name] { dispatch([this, name] { controller_.onClick(name); }); });
+        w = button;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = new QRadioButton(client_);
+        option->setAutoExclusive(false);
+        option->setAutoFillBackground(true);
+        connect(option, &QRadioButton::clicked, this, [this, name] { optionClicked(name); });
+        w = option;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(client_);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(list, &QListWidget::itemClicked, this, [this, name, list](QListWidgetItem* item) {
+            const int row = list->row(item);
+            if (row < 0 || closed_ || !controller_.state()[name].enabled)
+                return;
+            dispatch([this, name, row] { controller_.onListClick(name, row); });
+        });
+        w = list;
+        break;
+    }
+    case ControlKind::Image: {
+        auto* image = new ClickLabel(client_);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(image, &ClickLabel::clicked, this,
+                [this, name] { dispatch([this, name] { controller_.onClick(name); }); });
+        w = image;
+        break;
+    }
+    case ControlKind::Shape: {
+        auto* shape = new ShapeWidget(client_);
+        shape->setLook(d.hatch, toQColor(d.hatchColour),
+                       d.shapeGround ? toQColor(*d.shapeGround) : QColor(),
+                       toQColor(d.borderColour));
+        w = shape;
+        break;
+    }
+    case ControlKind::Timer: {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(toQString(name));
+        timer->setInterval(d.interval);
+        connect(timer, &QTimer::timeout, this, [this, name] {
+            if (closed_ || !controller_.state()[name].enabled)
+                return;
+            dispatch([this, name] { controller_.onTimer(name); });
+        });
+        timers_.push_back(timer);
+        c.timer = timer;
+        break;
+    }
+    }
+    if (w) {
+        w->setObjectName(toQString(name));
+        w->setGeometry(pixelRect(d));
+        if (d.font)
+            w->setFont(toQFont(*d.font));
+    }
+    c.widget = w;
+    controls_.emplace(name, std::move(c));
+}
+
+void RenderedWindow::buildMenu(const std::vector<ui::MenuDesign>& items, QWidget* parent) {
+    auto* bar = qobject_cast<QMenuBar*>(parent);
+    auto* menu = qobject_cast<QMenu*>(parent);
+    for (const ui::MenuDesign& item : items) {
+        const QString caption = toQString(item.caption);
+        if (!item.children.empty()) {
+            QMenu* sub = bar ? bar->addMenu(caption) : menu->addMenu(caption);
+            sub->setObjectName(toQString(item.name));
+            sub->menuAction()->setObjectName(toQString(item.name));
+            buildMenu(item.children, sub);
+            continue;
+        }
+        if (item.caption == "-" && menu) {
+            menu->addSeparator()->setObjectName(toQString(item.name));
+            continue;
+        }
+        QAction* action = bar ? bar->addAction(caption) : menu->addAction(caption);
+        action->setObjectName(toQString(item.name));
+        const std::string name = item.name;
+        connect(action, &QAction::triggered, this,
+                [this, name] { dispatch([this, name] { controller_.onMenu(name); }); });
+        menuActions_.emplace(name, action);
+    }
+}
+
+QWidget* RenderedWindow::clientArea() const {
+    return client_;
+}
+
+QWidget* RenderedWindow::control(const std::string& name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.widget;
+}
+
+QTimer* RenderedWindow::timer(const std::string& name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.timer;
+}
+
+QAction* RenderedWindow::menuAction(const std::string& item) const {
+    const auto it = menuActions_.find(item);
+    return it == menuActions_.end() ? nullptr : it->second;
+}
+
+void RenderedWindow::sync() {
+    if (closed_)
+        return;
+    const ui::WindowState& st = controller_.state();
+    struct Flag {
+        bool& flag;
+        explicit Flag(bool& f) : flag(f) { flag = true; }
+        ~Flag() { flag = false; }
+    } syncing(syncing_);
+
+    if (!synced_ || st.caption != caption_) {
+        caption_ = st.caption;
+        setWindowTitle(toQString(caption_));
+    }
+    client_->setGround(st);
+    const std::uint64_t pictures = PictureStore::instance().generation();
+    picturesReloaded_ = pictures != pictures_;
+    pictures_ = pictures;
+    for (auto& [name, c] : controls_)
+        syncControl(c, st[name]);
+    if (!synced_ || st.zOrder() != zOrder_) {
+        zOrder_ = st.zOrder();
+        for (const std::string& name : zOrder_)
+            if (QWidget* w = control(name))
+                w->raise();
+    }
+    syncMenus();
+    synced_ = true;
+    if (st.focusSerial() != focusSerial_) {
+        focusSerial_ = st.focusSerial();
+        applyFocus(st.focusRequest());
+    }
+}
+
+void RenderedWindow::syncControl(Control& c, const ui::ControlState& s) {
+    if (QWidget* w = c.widget) {
+        if (c.fresh || s.visible != c.shown.visible)
+            w->setVisible(s.visible);
+        if (c.fresh || s.enabled != c.shown.enabled)
+            w->setEnabled(s.enabled);
+    }
+    switch (c.design->kind) {
+    case ControlKind::Label:
+        syncLabel(c, s);
+        break;
+    case ControlKind::TextBox:
+        syncTextBox(c, s);
+        break;
+    case ControlKind::Button:
+        syncButton(c, s);
+        break;
+    case ControlKind::OptionButton:
+        syncOptionButton(c, s);
+        break;
+    case ControlKind::ListBox:
+        syncListBox(c, s);
+        break;
+    case ControlKind::Image:
+        syncImage(c, s);
+        break;
+    case ControlKind::Timer:
+        syncTimer(c, s);
+        break;
+    case ControlKind::Shape:
+        break; // drawn from its design
+    }
+    c.shown = s;
+    c.fresh = false;
+}
+
+void RenderedWindow::syncLabel(Control& c, const ui::ControlState& s) {
+    auto* label = static_cast<ClickLabel*>(c.widget);
+    const bool newText = c.fresh || s.text != c.shown.text;
+    if (newText)
+        label->setText(toWidgetText(s.text));
+    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
+        setColours(label, label->backgroundRole(), label->foregroundRole(), s);
+    if (c.design->autoSize && newText)
+        label->resize(label->sizeHint());
+}
+
+void RenderedWindow::syncTextBox(Control& c, const ui::ControlState& s) {
+    QWidget* w = c.widget;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        const QString want = toWidgetText(s.text);
+        if (edit->toPlainText() != want)
+            edit->setPlainText(want);
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        const QString want = toQString(s.text);
+        if (line->text() != want) {
+            line->setText(want);
+            line->setCursorPosition(0);
+        }
+    }
+    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
+        setColours(w, QPalette::Base, QPalette::Text, s);
+    // Last: a change of the read-only or enabled state may switch the input method back on.
+    if (c.fresh || s.imeOn != c.shown.imeOn || s.enabled != c.shown.enabled) {
+        w->setAttribute(Qt::WA_InputMethodEnabled, s.imeOn);
+        if (w->hasFocus())
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
+}
+
+void RenderedWindow::syncButton(Control& c, const ui::ControlState& s) {
+    auto* button = static_cast<QPushButton*>(c.widget);
+    if (c.fresh || s.text != c.shown.text)
+        button->setText(toQString(s.text));
+    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
+        button->setStyleSheet(buttonStyle(toQColor(s.back), toQColor(s.fore)));
+}
+
+void RenderedWindow::syncOptionButton(Control& c, const ui::ControlState& s) {
+    auto* option = static_cast<QRadioButton*>(c.widget);
+    if (c.fresh || s.text != c.shown.text)
+        option->setText(toQString(s.text));
+    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
+        setColours(option, option->backgroundRole(), option->foregroundRole(), s);
+    // Against the widget: a click toggles it before the handler runs.
+    if (option->isChecked() != s.checked)
+        option->setChecked(s.checked);
+}
+
+void RenderedWindow::syncListBox(Control& c, const ui::ControlState& s) {
+    auto* list = static_cast<QListWidget*>(c.widget);
+    if (c.fresh || s.items != c.shown.items) {
+        list->clear();
+        for (const std::string& item : s.items)
+            list->addItem(toQString(item));
+    }
+    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
+        setColours(list, QPalette::Base, QPalette::Text, s);
+}
+
+void RenderedWindow::syncImage(Control& c, const ui::ControlState& s) {
+    if (!c.fresh && !picturesReloaded_ && s.picture == c.shown.picture)
+        return;
+    auto* image = static_cast<ClickLabel*>(c.widget);
+    const QRect designed = pixelRect(*c.design);
+    if (s.picture.empty()) {
+        image->clear();
+        image->setGeometry(designed);
+        return;
+    }
+    const QPixmap pixmap = PictureStore::instance().pixmap(s.picture.source);
+    QSize size = pixmap.isNull() ? QSize(s.picture.width, s.picture.height)
+                                 : pixmap.deviceIndependentSize().toSize();
+    if (pixmap.isNull())
+        image->clear();
+    else
+        image->setPixmap(pixmap);
+    image->setGeometry(QRect(designed.topLeft(), size));
+}
+
+void RenderedWindow::syncTimer(Control& c, const ui::ControlState& s) {
+    const bool run = s.enabled && c.design->interval > 0;
+    if (run && !c.timer->isActive())
+        c.timer->start();
+    else if (!run && c.timer->isActive())
+        c.timer->stop();
+}
+
+void RenderedWindow::syncMenus() {
+    const ui::WindowState& st = controller_.state();
+    for (auto& [name, action] : menuActions_) {
+        // Only a checked item is checkable: an unchecked one shows no box, as in the old menus.
+        const bool on = st.menuChecked(name);
+        if (action->isCheckable() != on || action->isChecked() != on) {
+            action->setCheckable(on);
+            action->setChecked(on);
+        }
+    }
+}
+
+void RenderedWindow::applyFocus(const std::string& name) {
+    QWidget* w = control(name);
+    if (!w)
+        return;
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void RenderedWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstFocusDone_ || closed_)
+        return;
+    firstFocusDone_ = true;
+    const ui::WindowState& st = controller_.state();
+    if (st.focusSerial() != 0) {
+        applyFocus(st.focusRequest());
+        return;
+    }
+    for (const std::string& name : st.design().focusOrder) {
+        QWidget* w = control(name);
+        if (w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void RenderedWindow::closeQuietly() {
+    closed_ = true;
+    for (QTimer* t : timers_)
+        t->stop();
+    hide();
+}
+
+void RenderedWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closed_)
+        return;
+    closed_ = true;
+    for (QTimer* t : timers_)
+        t->stop();
+    if (host_)
+        host_->closedByUser(*this);
+    else
+        controller_.onClosed();
+}
+
+bool RenderedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !closed_) {
+        const std::string name = watched->objectName().toStdString();
+        const auto it = controls_.find(name);
+        if (it != controls_.end() && it->second.widget == watched) {
+            const int code = characterCode(*static_cast<QKeyEvent*>(event));
+            if (code != 0) {
+                bool discard = false;
+                dispatch([&] { discard = controller_.onKeyPress(name, code); });
+                if (discard)
+                    return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void RenderedWindow::dispatch(const std::function<void()>& handler) {
+    if (closed_)
+        return;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        // An exception must not cross Qt's event dispatch; report it and carry on.
+        qCritical("Handler failed in window %s: %s", qPrintable(objectName()), e.what());
+    }
+    if (host_)
+        host_->handlerDone();
+    else if (!closed_) {
+        controller_.refreshViews();
+        sync();
+    }
+}
+
+void RenderedWindow::userTextChanged(const std::string& name, const std::string& text) {
+    if (closed_)
+        return;
+    controller_.state()[name].text = text;
+    controls_.at(name).shown.text = text;
+}
+
+void RenderedWindow::optionClicked(const std::string& name) {
+    dispatch([this, name] {
+        ui::WindowState& st = controller_.state();
+        for (const ui::ControlDesign& d : st.design().controls)
+            if (d.kind == ControlKind::OptionButton)
+                st[d.name].checked = d.name == name;
+        controller_.onClick(name);
+    });
+}
+
+} // namespace quiz::qt

@@ -1,0 +1,317 @@
+// sorena headless: the true/false kind in the engine, and its editor.
+
+#include "kinds/true_false/sorena_program.hpp"
+#include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quiz::testing {
+namespace {
+
+struct Sorena : ProgramFixture<SorenaProgram> {
+    void addQuestion(int n, const std::string& question, bool right,
+                     const std::string& explanation = "", const std::string& picture = "") {
+        TrueFalseRecord r;
+        r.setQuestion(question);
+        r.setAnswer(right);
+        r.setExplanation(explanation);
+        r.setPicture(picture);
+        writeRecord(fs, kTrueFalseFile, n, r);
+    }
+    // `count` statements; odd numbers are right (○), even ones wrong (×).
+    void quiz(int count) {
+        for (int n = 1; n <= count; ++n)
+            addQuestion(n, "文" + std::to_string(n), n % 2 == 1, "解説" + std::to_string(n));
+        setHeader(count, "○×");
+    }
+    void press(const char* mark) {
+        player().onClick(std::string(mark) == "○" ? "Command2" : "Command3");
+    }
+    void answer(bool correct) {
+        const bool right = *run().currentNumber % 2 == 1;
+        press(right == correct ? "○" : "×");
+    }
+};
+
+TEST(SorenaPlay, CountsOnAnswerAndOpensTheMarksOnlyWhileAStatementIsOpen) {
+    Sorena t;
+    t.quiz(3);
+    t.start();
+    EXPECT_FALSE(t.c("Command2").enabled);
+    EXPECT_FALSE(t.c("Command3").enabled);
+    t.ask();
+    EXPECT_EQ(t.run().askedCount, 0);
+    EXPECT_TRUE(t.c("Command2").enabled);
+    EXPECT_TRUE(t.c("Command3").enabled);
+    EXPECT_FALSE(t.c("Command1").enabled);
+    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_TRUE(t.c("Timer1").enabled);
+    t.answer(true);
+    EXPECT_EQ(t.run().askedCount, 1);
+    EXPECT_EQ(t.run().correctCount, 1);
+    EXPECT_TRUE(t.c("seikai").visible);
+    EXPECT_FALSE(t.c("Command2").enabled);
+    EXPECT_FALSE(t.c("Command3").enabled);
+    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_EQ(t.platform.beeps, 1);
+    t.press("○"); // locked: nothing more is recorded
+    EXPECT_EQ(t.run().askedCount, 1);
+}
+
+TEST(SorenaPlay, JudgesByTheStoredMark) {
+    for (bool right : {true, false}) {
+        for (const char* pressed : {"○", "×"}) {
+            Sorena t;
+            t.addQuestion(1, "文", right);
+            t.setHeader(1, "q");
+            t.start();
+            t.ask();
+            EXPECT_EQ(t.c("Label2").text, right ? "○" : "×");
+            EXPECT_FALSE(t.c("Label2").visible);
+            t.press(pressed);
+            const bool correct = (std::string(pressed) == "○") == right;
+            EXPECT_EQ(t.c("seikai").visible, correct);
+            EXPECT_EQ(t.c("fusei").visible, !correct);
+        }
+    }
+}
+
+TEST(SorenaPlay, ForeignAnswerValueIsRightForNeitherMark) {
+    Sorena t;
+    TrueFalseRecord r;
+    r.setQuestion("文");
+    Int16{100}.set(r.view(), 5);
+    writeRecord(t.fs, kTrueFalseFile, 1, r);
+    t.setHeader(1, "q");
+    t.start();
+    t.ask();
+    EXPECT_EQ(t.c("Label2").text, "");
+    t.press("○");
+    EXPECT_TRUE(t.c("fusei").visible);
+}
+
+TEST(SorenaPlay, AnswerFlagBytesAreMinusOne) {
+    Sorena t;
+    t.addQuestion(2, "文", true);
+    ASSERT_EQ(t.file("mondai3.txt").size(), 444u);
+    EXPECT_EQ(t.file("mondai3.txt").substr(322, 2), "\xFF\xFF");
+}
+
+TEST(SorenaPlay, EndThresholdEighty) {
+    struct Case {
+        int questions, correct;
+        const char* picture;
+    };
+    for (const Case& c : {Case{10, 8, "taihen"}, Case{9, 7, "syuryo"}, Case{2, 2, "perfect"}}) {
+        Sorena t;
+        t.quiz(c.questions);
+        t.start();
+        for (int i = 0; i < c.questions; ++i) {
+            t.ask();
+            EXPECT_EQ(t.vars().flag, i == c.questions - 1 ? 1 : 0);
+            t.answer(i < c.correct);
+        }
+        EXPECT_TRUE(t.c(c.picture).visible) << c.correct << "/" << c.questions;
+        EXPECT_FALSE(t.c("Command1").enabled);
+    }
+}
+
+TEST(SorenaPlay, TimeOutCountsAndRevealsOnlyTheMarkBeforeTheLast) {
+    Sorena t;
+    t.quiz(3);
+    t.start();
+    t.player().onMenu("mnuon");
+    t.player().onMenu("mnu5s");
+    t.ask();
+    t.ticks(5);
+    EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+    EXPECT_EQ(t.run().askedCount, 1);
+    EXPECT_EQ(t.run().rateText, "0");
+    EXPECT_TRUE(t.c("Label2").visible);
+    EXPECT_FALSE(t.c("Label3").visible);
+    EXPECT_FALSE(t.c("Command2").enabled);
+    EXPECT_TRUE(t.c("Command1").enabled);
+    t.ask(); // the ask leaves jikan as it is
+    EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+    t.answer(true); // a recorded answer hides it
+    EXPECT_FALSE(t.c("jikan").visible);
+    EXPECT_TRUE(t.c("Label3").visible);
+}
+
+TEST(SorenaPlay, RestartDisablesTheMarksAndEmptiesTheMark) {
+    Sorena t;
+    t.quiz(3);
+    t.start();
+    t.ask();
+    t.player().onMenu("mnurestart");
+    EXPECT_FALSE(t.c("Command2").enabled);
+    EXPECT_FALSE(t.c("Command3").enabled);
+    EXPECT_EQ(t.c("Label2").text, "");
+    EXPECT_FALSE(t.c("Label3").visible);
+    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_EQ(t.run().askedCount, 0);
+}
+
+TEST(SorenaPlay, PictureAndExplanationComeToTheFrontByAClick) {
+    Sorena t;
+    t.addQuestion(1, "文", true, "解説", "big.jpg");
+    t.setHeader(1, "q");
+    t.platform.pictures["big.jpg"] = ui::Picture{"big.jpg", 300, 300};
+    t.start();
+    t.ask();
+    EXPECT_EQ(t.c("Image1").picture.width, 300);
+    t.player().onClick("Label3");
+    EXPECT_EQ(t.w().zOrder().back(), "Label3");
+    t.player().onClick("Image1");
+    EXPECT_EQ(t.w().zOrder().back(), "Image1");
+    t.answer(true);
+    EXPECT_FALSE(t.c("Image1").picture.empty()); // stays until the next ask
+}
+
+TEST(SorenaPlay, BlankPictureNameLoadsNothing) {
+    Sorena t;
+    t.quiz(1);
+    t.start();
+    t.ask();
+    EXPECT_TRUE(t.platform.loadedPaths.empty());
+    EXPECT_TRUE(t.c("Image1").picture.empty());
+}
+
+TEST(SorenaPlay, DrawsWithoutHandlingEvents) {
+    Sorena t;
+    t.quiz(2);
+    t.start();
+    t.ask();
+    EXPECT_EQ(t.platform.pendingEventRuns, 0);
+}
+
+TEST(SorenaPlay, StoredWallpaperColoursTheCountdownLabel) {
+    Sorena t;
+    t.fs.files["bg.txt"] = "\"wall\",\"\",0\r\n";
+    t.start();
+    EXPECT_TRUE(t.c("Time1").enabled);
+    t.player().onTimer("Time1");
+    EXPECT_EQ(t.c("jikan").back, ui::Colour::rgb(204, 255, 255));
+    EXPECT_EQ(t.c("Label15").back, ui::Colour::rgb(255, 136, 136));
+    EXPECT_EQ(t.w().paintLayer().front().picture.source, ":wall_sorena");
+    t.fs.files["bg.txt"] = "\"yellow\",\"\",0\r\n"; // no mode in sorena
+    t.program.openPlayer();
+    EXPECT_EQ(t.w().background(), ui::Colour::hex(0x008080));
+}
+
+// --- editor ----------------------------------------------------------------------------------
+
+struct SorenaEditor : Sorena {
+    SorenaEditor() { startEditor(); }
+    void click(const std::string& name) { editor.onClick(name); }
+    bool marked(int i) { return e()["Option1(" + std::to_string(i) + ")"].checked; }
+    void mark(int i) {
+        e()["Option1(0)"].checked = i == 0;
+        e()["Option1(1)"].checked = i == 1;
+    }
+};
+
+TEST(SorenaEditorTest, MarksFollowTheStoredAnswer) {
+    SorenaEditor t;
+    t.addQuestion(1, "正しい文", true);
+    t.addQuestion(2, "誤りの文", false);
+    t.addQuestion(3, "", false); // written with an empty statement: blanks, not empty
+    t.box("Text6") = "1";
+    t.click("Command2");
+    EXPECT_TRUE(t.marked(0));
+    EXPECT_FALSE(t.marked(1));
+    t.click("Command6");
+    EXPECT_FALSE(t.marked(0));
+    EXPECT_TRUE(t.marked(1));
+    t.click("Command6");
+    EXPECT_TRUE(t.marked(1));
+    EXPECT_EQ(t.box("Text1"), "");
+    t.click("Command6"); // never written: neither marked
+    EXPECT_FALSE(t.marked(0));
+    EXPECT_FALSE(t.marked(1));
+    EXPECT_EQ(t.platform.beeps, 0); // 問題表示 does not beep in sorena
+}
+
+TEST(SorenaEditorTest, ChecksComeFirstInTheirOrder) {
+    SorenaEditor t;
+    t.addQuestion(1, "ある", true);
+    t.box("Text6") = "1";
+    t.box("Text1") = std::string(51, 'x');
+    t.click("Command1");
+    EXPECT_EQ(t.messages(), std::vector<std::string>{"正解が指定されていません。"});
+    EXPECT_TRUE(t.platform.questions.empty());
+    t.mark(1);
+    t.click("Command1");
+    EXPECT_EQ(t.messages().back(), "問題は５０文字までです。");
+    t.box("Text1") = "文";
+    t.box("Text10") = std::string(51, 'y');
+    t.click("Command1");
+    EXPECT_EQ(t.messages().back(), "解説は５０文字までです。");
+    t.box("Text10") = "";
+    t.box("Text8") = std::string(21, 'p');
+    t.click("Command1");
+    EXPECT_EQ(t.messages().back(), "画像名は半角２０文字までです。");
+    t.box("Text8") = "";
+    t.box("Text6") = "1x";
+    t.click("Command1");
+    EXPECT_EQ(t.messages().back(), "問題番号が不正です。");
+    EXPECT_TRUE(t.platform.questions.empty());
+    t.box("Text6") = "1";
+    t.click("Command1");
+    ASSERT_EQ(t.platform.questions.size(), 1u);
+    EXPECT_EQ(t.platform.questions[0].caption, "問題登録");
+    EXPECT_EQ(t.platform.beeps, 1);
+}
+
+TEST(SorenaEditorTest, PictureOfTwentyFullWidthCharactersKeepsTen) {
+    SorenaEditor t;
+    std::string name;
+    for (int i = 0; i < 20; ++i)
+        name += "画";
+    t.box("Text6") = "1";
+    t.box("Text1") = "文";
+    t.box("Text8") = name;
+    t.mark(0);
+    t.click("Command1");
+    EXPECT_TRUE(t.messages().empty());
+    TrueFalseRecord r;
+    readRecord(t.fs, kTrueFalseFile, 1, r);
+    EXPECT_EQ(r.picture(), name.substr(0, 30));
+    EXPECT_EQ(r.answerValue(), -1);
+}
+
+TEST(SorenaEditorTest, ClearUnmarksBoth) {
+    SorenaEditor t;
+    t.mark(0);
+    t.box("Text1") = "x";
+    t.click("Command3");
+    EXPECT_FALSE(t.marked(0));
+    EXPECT_FALSE(t.marked(1));
+    EXPECT_EQ(t.box("Text1"), "");
+}
+
+TEST(SorenaEditorTest, WriteAQuizAndPlayIt) {
+    SorenaEditor t;
+    const char* statements[] = {"太陽は東から昇る", "水は100度で凍る"};
+    for (int i = 0; i < 2; ++i) {
+        t.box("Text6") = std::to_string(i + 1);
+        t.box("Text1") = statements[i];
+        t.mark(i);
+        t.click("Command1");
+    }
+    t.box("Text7") = "2";
+    t.box("Text9") = "理科";
+    t.click("Command5");
+    t.click("Command4");
+    ASSERT_TRUE(t.platform.isOpen(t.player()));
+    for (int i = 0; i < 2; ++i) {
+        t.ask();
+        t.press(*t.run().currentNumber == 1 ? "○" : "×");
+    }
+    EXPECT_TRUE(t.c("perfect").visible);
+}
+
+} // namespace
+} // namespace quiz::testing
