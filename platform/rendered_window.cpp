@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -229,6 +230,12 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
     case ControlKind::ListBox: {
         auto* list = new QListWidget(client_);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A thin frame and rows as tall as the font, so that the rows the design allows for
+        // fit without a scroll bar.
+        list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        list->setLineWidth(1);
+        list->setUniformItemSizes(true);
+        list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 0px; margin: 0px; }"));
         connect(list, &QListWidget::itemClicked, this, [this, name, list](QListWidgetItem* item) {
             const int row = list->row(item);
             if (row < 0 || closed_ || !controller_.state()[name].enabled)
@@ -449,8 +456,11 @@ void RenderedWindow::syncListBox(Control& c, const ui::ControlState& s) {
     auto* list = static_cast<QListWidget*>(c.widget);
     if (c.fresh || s.items != c.shown.items) {
         list->clear();
-        for (const std::string& item : s.items)
-            list->addItem(toQString(item));
+        const int rowHeight = QFontInfo(list->font()).pixelSize();
+        for (const std::string& item : s.items) {
+            auto* row = new QListWidgetItem(toQString(item), list);
+            row->setSizeHint(QSize(0, rowHeight));
+        }
     }
     if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
         setColours(list, QPalette::Base, QPalette::Text, s);

@@ -25,12 +25,14 @@ unset QT_QPA_PLATFORM
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 shot() { sleep "${2:-0.8}"; import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
-key() { xdotool key --delay 120 "$@"; sleep 0.4; }
-typeText() { xdotool type --delay 80 "$1"; sleep 0.3; }
-# Clicks at a point given in twips inside the window named $1 (no window manager: the X
-# window is the client area, the menu bar included at its top).
+# There is no window manager: the keyboard goes to the window named by a pattern.
+focus() { xdotool search --sync --onlyvisible --name "$1" | tail -n 1 | xargs -I{} xdotool windowfocus --sync {}; }
+key() { focus "$1"; shift; xdotool key --delay 150 "$@"; sleep 0.5; }
+typeText() { focus "$1"; xdotool type --delay 80 "$2"; sleep 0.3; }
+# Clicks at a point given in twips inside the window whose name matches $1, below a menu bar
+# of $4 pixels (no window manager: the X window is the client area and the menu bar).
 clickTwips() {
-  local wid; wid=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  local wid; wid=$(xdotool search --sync --onlyvisible --name "$1" | tail -n 1)
   xdotool mousemove --window "$wid" $(( $2 / 15 )) $(( $3 / 15 + ${4:-0} )) click 1
   sleep 0.5
 }
@@ -54,17 +56,18 @@ printf '%s\r\n' \
 "$quiztool" --dir "$quiz" import torema "$work/t.csv" >/dev/null
 "$quiztool" --dir "$quiz" header torema --count 3 --name "スクリーンショット" >/dev/null
 start torema "$quiz"
+player="^スクリーンショット"
 shot torema-title
-key Return                      # スタート has the focus
+key '^torema$' Return           # スタート has the focus
 shot torema-player-ready
-key Return Return               # Enter in the answer box, then 出題
-typeText "365"
+key "$player" Return Return     # Enter in the answer box, then 出題
+typeText "$player" "365"
 shot torema-question
 for i in 1 2 3; do
-  key Return Return             # to 確定, and confirm
+  key "$player" Return Return   # to 確定, and confirm
   if [ "$i" -lt 3 ]; then
-    key Return                  # 出題
-    typeText "365"
+    key "$player" Return        # 出題
+    typeText "$player" "365"
   fi
 done
 shot torema-end
@@ -72,8 +75,37 @@ stop
 
 # --- torema's editor, showing a stored question ----------------------------------------------
 start torema "$quiz"
-key Tab Return                  # 問題作成
-typeText "1"
-clickTwips "問題作成" 2280 5400   # 問題表示
+key '^torema$' Tab Return       # 問題作成
+typeText '^問題作成$' "1"
+clickTwips '^問題作成$' 2280 5400   # 問題表示
 shot torema-editor
 stop
+
+# --- sorena and nobuta: their sample quizzes, three questions each --------------------------
+# (Both title windows bear the caption "nobuta"; "問題作成" comes first in their focus order.)
+play() { # program, ask button and answer point in twips
+  local program=$1 askX=$2 askY=$3 answerX=$4 answerY=$5
+  local quiz="$work/$program" menu=19
+  bash "$root/scripts/seed-sample.sh" "$program" "$quiz" "$quiztool"
+  "$quiztool" --dir "$quiz" header "$program" --count 3 >/dev/null
+  local player="^$("$quiztool" --dir "$quiz" header "$program" | sed -n 's/^name: //p')"
+  start "$program" "$quiz"
+  shot "$program-title"
+  key '^nobuta$' Tab Return     # スタート
+  clickTwips "$player" "$askX" "$askY" "$menu"
+  shot "$program-question"
+  for i in 1 2 3; do
+    clickTwips "$player" "$answerX" "$answerY" "$menu"
+    [ "$i" -lt 3 ] && clickTwips "$player" "$askX" "$askY" "$menu"
+  done
+  shot "$program-end"
+  stop
+  start "$program" "$quiz"
+  key '^nobuta$' Return         # 問題作成
+  typeText '^問題作成$' "2"
+  clickTwips '^問題作成$' 2407 4927  # 問題表示
+  shot "$program-editor"
+  stop
+}
+play sorena 1327 3367 2947 3427   # 出題, then "○"
+play nobuta 2407 4087 3600 3120   # 出題, then the first choice
