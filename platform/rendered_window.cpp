@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>

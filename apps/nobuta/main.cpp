@@ -3,4 +3,6 @@
 #include "apps/run_program.hpp"
 #include "kinds/multiple_choice/nobuta_program.hpp"
 
-int main(int argc, char** argv) { return quiz::runProgram<quiz::NobutaProgram>(argc, argv); }
+int main(int argc, char** argv) {
+    return quiz::runProgram<quiz::NobutaProgram>(argc, argv);
+}

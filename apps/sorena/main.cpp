@@ -3,4 +3,6 @@
 #include "apps/run_program.hpp"
 #include "kinds/true_false/sorena_program.hpp"
 
-int main(int argc, char** argv) { return quiz::runProgram<quiz::SorenaProgram>(argc, argv); }
+int main(int argc, char** argv) {
+    return quiz::runProgram<quiz::SorenaProgram>(argc, argv);
+}

@@ -3,4 +3,6 @@
 #include "apps/run_program.hpp"
 #include "kinds/free_answer/torema_program.hpp"
 
-int main(int argc, char** argv) { return quiz::runProgram<quiz::ToremaProgram>(argc, argv); }
+int main(int argc, char** argv) {
+    return quiz::runProgram<quiz::ToremaProgram>(argc, argv);
+}
