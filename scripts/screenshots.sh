@@ -24,7 +24,12 @@ export DISPLAY="$display"
 unset QT_QPA_PLATFORM
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-shot() { sleep "${2:-0.8}"; import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
+# The whole screen, trimmed of the empty black desktop around the windows.
+shot() {
+  sleep "${2:-0.8}"
+  import -window root png:- | convert - -trim +repage "$out/$1.png"
+  echo "saved $out/$1.png"
+}
 # There is no window manager: the keyboard goes to the window named by a pattern.
 focus() { xdotool search --sync --onlyvisible --name "$1" | tail -n 1 | xargs -I{} xdotool windowfocus --sync {}; }
 key() { focus "$1"; shift; xdotool key --delay 150 "$@"; sleep 0.5; }
