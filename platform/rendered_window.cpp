@@ -351,9 +351,17 @@ void RenderedWindow::sync() {
         syncControl(c, st[name]);
     if (!synced_ || st.zOrder() != zOrder_) {
         zOrder_ = st.zOrder();
-        for (const std::string& name : zOrder_)
-            if (QWidget* w = control(name))
-                w->raise();
+        // Labels, pictures and shapes are drawn on the window's own ground, beneath every
+        // box, button and list; the stacking order applies within each of the two layers.
+        for (const bool graphicalLayer : {true, false}) {
+            for (const std::string& name : zOrder_) {
+                const auto it = controls_.find(name);
+                if (it == controls_.end() || isGraphical(it->second.design->kind) != graphicalLayer)
+                    continue;
+                if (QWidget* w = it->second.widget)
+                    w->raise();
+            }
+        }
     }
     syncMenus();
     synced_ = true;
@@ -506,11 +514,17 @@ void RenderedWindow::syncMenus() {
     }
 }
 
+bool RenderedWindow::isGraphical(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Shape;
+}
+
 void RenderedWindow::applyFocus(const std::string& name) {
     QWidget* w = control(name);
     if (!w)
         return;
-    if (isVisible() && !isActiveWindow())
+    // Asked even when this window seems active: a window opened by the same handler may
+    // still be waiting to take the activation.
+    if (isVisible())
         activateWindow();
     w->setFocus(Qt::OtherFocusReason);
 }

@@ -85,6 +85,7 @@ private:
     void syncImage(Control& c, const ui::ControlState& s);
     void syncTimer(Control& c, const ui::ControlState& s);
     void syncMenus();
+    static bool isGraphical(ui::ControlKind kind);
     void applyFocus(const std::string& name);
     QRect pixelRect(const ui::ControlDesign& d) const;
 

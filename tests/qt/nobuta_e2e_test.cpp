@@ -1,0 +1,285 @@
+// nobuta end to end: the real program in a folder on disk, driven through its widgets.
+
+#include "e2e_support.hpp"
+
+#include "core/records/quiz_header.hpp"
+#include "kinds/multiple_choice/nobuta_program.hpp"
+#include "platform/application.hpp"
+
+#include <QPointer>
+#include <QSet>
+
+#include <set>
+
+using namespace quiz;
+using namespace quiz::qt;
+using namespace quiz::qt::e2e;
+
+namespace {
+
+using Nobuta = Session<NobutaProgram>;
+
+const QString kCaption = QStringLiteral("mondai");
+
+struct Stored {
+    std::string question;
+    int correct;
+    std::string choice1, choice2, choice3, explanation;
+};
+
+bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
+    FileSystem& fs = diskFileSystem();
+    long long n = 0;
+    bool ok = true;
+    for (const Stored& s : questions) {
+        ++n;
+        ChoiceQuestionRecord q;
+        q.setQuestion(s.question);
+        q.setCorrect(static_cast<std::int16_t>(s.correct));
+        q.setChoice(1, s.choice1);
+        q.setChoice(2, s.choice2);
+        q.setChoice(3, s.choice3);
+        q.setPicture("");
+        ChoiceExplanationRecord e;
+        e.setExplanation(s.explanation);
+        ok = writeRecord(fs, kChoiceQuestionFile, n, q) &&
+             writeRecord(fs, kChoiceExplanationFile, n, e) && ok;
+    }
+    QuizHeader header;
+    return writeHeader(fs, "qcount.txt", header, static_cast<std::int16_t>(questions.size()),
+                       name) &&
+           ok;
+}
+
+// The rows of a list box as shown, without their fill blanks.
+QStringList rows(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text().trimmed();
+    return out;
+}
+
+// Whether every row lies whole inside the list's box, so that it can be clicked as it is.
+bool rowsFit(const QListWidget* list) {
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(i))))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class NobutaE2eTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+    void cleanup() { flushDeletes(); }
+
+    void editAndPlay();
+    void wrongChoiceRevealsTheRightRowThenRestart();
+};
+
+// From an empty folder: three questions typed into the editor, the quiz registered, then
+// played to the end by clicking the right row of the list.
+void NobutaE2eTest::editAndPlay() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    Nobuta t;
+    Program& program = t.assembly.program;
+    QuestionEditor& editor = t.assembly.editor;
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command1"))); // 問題作成
+    QVERIFY(!t.platform.widgetFor(program.title()));
+    QPointer<QWidget> form1 = t.platform.widgetFor(editor);
+    QVERIFY(form1 && form1->isVisible());
+    QCOMPARE(form1->windowTitle(), QStringLiteral("問題作成"));
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    auto box = [&](const char* name) { return t.find(editor, name); };
+    QVERIFY(hasFocus(box("Text6")));
+
+    struct Typed {
+        QString question;
+        QString choices[3];
+        int correct;
+        QByteArray cp932[4]; // the question and the three choices
+    };
+    const Typed typed[] = {
+        {QStringLiteral("日本一長い川は？"),
+         {QStringLiteral("信濃川"), QStringLiteral("利根川"), QStringLiteral("石狩川")},
+         1,
+         {QByteArray::fromHex("93fa967b88ea92b782a290ec82cd8148"),
+          QByteArray::fromHex("904d945a90ec"), QByteArray::fromHex("97988daa90ec"),
+          QByteArray::fromHex("90ce8eeb90ec")}},
+        {QStringLiteral("1+1=?"), {"1", "3", "2"}, 3, {"1+1=?", "1", "3", "2"}},
+        {QStringLiteral("赤くて丸い果物は？"),
+         {QStringLiteral("banana"), QStringLiteral("りんご"), QStringLiteral("lemon")},
+         2,
+         {QByteArray::fromHex("90d482ad82c48adb82a289ca95a882cd8148"), "banana",
+          QByteArray::fromHex("82e882f182b2"), "lemon"}},
+    };
+    QVERIFY(typeInto(box("Text6"), "1"));
+    for (int i = 0; i < 3; ++i) {
+        const Typed& q = typed[i];
+        if (i > 0) {
+            QVERIFY(click(box("Command6"))); // 次の問題: the next record, never written
+            QCOMPARE(text(box("Text6")), QString::number(i + 1));
+            for (const char* name : {"Text1", "Text3", "Text4", "Text5"})
+                QVERIFY2(text(box(name)).isEmpty(), name);
+            QCOMPARE(text(box("Text2")), QStringLiteral("0"));
+        }
+        QVERIFY(typeInto(box("Text1"), q.question));
+        QVERIFY(typeInto(box("Text3"), q.choices[0]));
+        QVERIFY(typeInto(box("Text4"), q.choices[1]));
+        QVERIFY(typeInto(box("Text5"), q.choices[2]));
+        if (i == 0) {
+            // A correct number out of 1 to 3 is refused before anything is read or written.
+            QVERIFY(retype(box("Text2"), "4"));
+            QVERIFY(click(box("Command1")));
+            QCOMPARE(t.platform.boxes, QStringList{kCaption + "|正解が不正です。"});
+            t.platform.boxes.clear();
+            QVERIFY(!QFile::exists("mondai.txt"));
+            QVERIFY(!QFile::exists("nbkai.txt"));
+        }
+        QVERIFY(retype(box("Text2"), QString::number(q.correct)));
+        QVERIFY(click(box("Command1"))); // 問題作成
+        QCOMPARE(t.platform.boxes, QStringList());
+
+        const QByteArray questions = fileBytes("mondai.txt");
+        QCOMPARE(questions.size(), 212 * (i + 1));
+        QCOMPARE(questions.mid(212 * i, 212), field(q.cp932[0], 100) + int16le(q.correct) +
+                                                  field(q.cp932[1], 30) + field(q.cp932[2], 30) +
+                                                  field(q.cp932[3], 30) + field("", 20));
+        QCOMPARE(fileBytes("nbkai.txt"), QByteArray(100 * (i + 1), ' '));
+    }
+
+    // 問題数登録
+    QCOMPARE(text(box("Text7")), QStringLiteral("0"));
+    QVERIFY(retype(box("Text7"), "3"));
+    QVERIFY(typeInto(box("Text9"), QStringLiteral("三択クイズ")));
+    QVERIFY(click(box("Command5")));
+    QCOMPARE(fileBytes("qcount.txt"),
+             int16le(3) + field(QByteArray::fromHex("8e4f91f0834e83438359"), 30));
+    QCOMPARE(t.platform.boxes, QStringList());
+
+    // 作成終了
+    QVERIFY(click(box("Command4")));
+    QVERIFY(!t.platform.widgetFor(editor));
+    QVERIFY(!form1 || !form1->isVisible());
+    PlayerWindow& player = program.player();
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QCOMPARE(form2->windowTitle(), QStringLiteral("三択クイズ") + QString(20, ' '));
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QVERIFY(choose(form2, "mnunl"));
+
+    auto control = [&](const char* name) { return t.find(player, name); };
+    QWidget* ask = control("Command1");
+    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(ask && list);
+    QCOMPARE(list->count(), 0);
+    std::set<int> drawn;
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(click(ask));
+        QVERIFY(!ask->isEnabled());
+        QVERIFY(list->isEnabled());
+        const int n = text(control("Label6")).toInt();
+        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second, qPrintable(text(control("Label6"))));
+        const Typed& q = typed[n - 1];
+        QCOMPARE(text(control("Label1")).trimmed(), q.question);
+        QCOMPARE(list->count(), 3);
+        QVERIFY(rowsFit(list));
+        const QStringList shown = rows(list);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
+                 (QSet<QString>{q.choices[0], q.choices[1], q.choices[2]}));
+        QVERIFY(!control("Label2")->isVisible());
+
+        const int row = static_cast<int>(shown.indexOf(q.choices[q.correct - 1]));
+        QVERIFY(clickRow(list, row));
+        QVERIFY(control("seikai")->isVisible());
+        QVERIFY(!control("fusei")->isVisible());
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(ask->isEnabled(), i < 3);
+        QCOMPARE(text(control("Label4")), QString::number(i));
+        QCOMPARE(text(control("Label7")), QString::number(i));
+
+        // The locked list takes no second answer.
+        QVERIFY(clickRow(list, (row + 1) % 3));
+        QVERIFY(control("seikai")->isVisible());
+        QCOMPARE(text(control("Label4")), QString::number(i));
+    }
+    QVERIFY(control("perfect")->isVisible());
+    QVERIFY(!control("taihen")->isVisible());
+    QVERIFY(!control("syuryo")->isVisible());
+    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QCOMPARE(t.platform.boxes, QStringList());
+}
+
+// With 正解表示 on, a wrong row shows the position of the right one and the explanation;
+// やり直し empties the list and the counters.
+void NobutaE2eTest::wrongChoiceRevealsTheRightRowThenRestart() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(storeQuiz({{"日本一長い川は？", 1, "信濃川", "利根川", "石狩川", "三百六十七キロ"},
+                       {"1+1=?", 3, "1", "3", "2", ""}},
+                      "川"));
+    Nobuta t(4);
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
+    QVERIFY(!t.platform.widgetFor(program.title()));
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QCOMPARE(form2->windowTitle(), QStringLiteral("川") + QString(28, ' '));
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QVERIFY(choose(form2, "mnunl"));
+    QVERIFY(choose(form2, "mnuon"));
+    auto control = [&](const char* name) { return t.find(player, name); };
+    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(list);
+
+    QVERIFY(click(control("Command1")));
+    const int n = text(control("Label6")).toInt();
+    const QString right = n == 1 ? QStringLiteral("信濃川") : QStringLiteral("2");
+    const QStringList shown = rows(list);
+    const int rightRow = static_cast<int>(shown.indexOf(right));
+    QVERIFY(rightRow >= 0);
+    QVERIFY(clickRow(list, (rightRow + 1) % 3));
+    QVERIFY(control("fusei")->isVisible());
+    QVERIFY(!control("seikai")->isVisible());
+    QVERIFY(control("Label2")->isVisible());
+    QCOMPARE(text(control("Label2")), QString::number(rightRow + 1));
+    QVERIFY(control("Label17")->isVisible());
+    if (n == 1)
+        QCOMPARE(text(control("Label17")).trimmed(), QStringLiteral("三百六十七キロ"));
+    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
+    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
+    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
+    QVERIFY(control("Command1")->isEnabled());
+
+    QVERIFY(choose(form2, "mnurestart"));
+    QCOMPARE(list->count(), 0);
+    for (const char* hidden : {"seikai", "fusei", "perfect", "taihen", "syuryo", "Label17"})
+        QVERIFY2(!control(hidden)->isVisible(), hidden);
+    QCOMPARE(text(control("Label2")), QString());
+    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
+    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
+    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
+    QVERIFY(control("Command1")->isEnabled());
+
+    // Both questions can be drawn again after the restart.
+    std::set<int> drawn;
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(click(control("Command1")));
+        drawn.insert(text(control("Label6")).toInt());
+        QVERIFY(clickRow(list, 0));
+    }
+    QCOMPARE(drawn, (std::set<int>{1, 2}));
+    QVERIFY(!control("Command1")->isEnabled());
+    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
+    QCOMPARE(t.platform.boxes, QStringList());
+}
+
+QTEST_MAIN(NobutaE2eTest)
+#include "nobuta_e2e_test.moc"

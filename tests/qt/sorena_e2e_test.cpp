@@ -1,0 +1,278 @@
+// sorena end to end: the real program in a folder on disk, driven through its widgets.
+
+#include "e2e_support.hpp"
+
+#include "core/records/quiz_header.hpp"
+#include "kinds/true_false/sorena_program.hpp"
+#include "platform/application.hpp"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <set>
+
+using namespace quiz;
+using namespace quiz::qt;
+using namespace quiz::qt::e2e;
+
+namespace {
+
+using Sorena = Session<SorenaProgram>;
+
+const QString kCaption = QStringLiteral("mondai");
+const QString kRight = QStringLiteral("○");
+const QString kWrong = QStringLiteral("×");
+
+struct Stored {
+    std::string question;
+    bool right;
+    std::string explanation, picture;
+};
+
+bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
+    FileSystem& fs = diskFileSystem();
+    long long n = 0;
+    bool ok = true;
+    for (const Stored& s : questions) {
+        TrueFalseRecord r;
+        r.setQuestion(s.question);
+        r.setAnswer(s.right);
+        r.setExplanation(s.explanation);
+        r.setPicture(s.picture);
+        ok = writeRecord(fs, kTrueFalseFile, ++n, r) && ok;
+    }
+    QuizHeader header;
+    return writeHeader(fs, "qcount.txt", header, static_cast<std::int16_t>(questions.size()),
+                       name) &&
+           ok;
+}
+
+} // namespace
+
+class SorenaE2eTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+    void cleanup() { flushDeletes(); }
+
+    void editAndPlay();
+    void explanationAndPictureComeToTheFrontByAClick();
+};
+
+// From an empty folder: three statements typed into the editor with their marks chosen by
+// mouse, the quiz registered, then played to the end with the ○ and × buttons.
+void SorenaE2eTest::editAndPlay() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    Sorena t;
+    Program& program = t.assembly.program;
+    QuestionEditor& editor = t.assembly.editor;
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command1"))); // 問題作成
+    QVERIFY(!t.platform.widgetFor(program.title()));
+    QPointer<QWidget> form1 = t.platform.widgetFor(editor);
+    QVERIFY(form1 && form1->isVisible());
+    QCOMPARE(form1->windowTitle(), QStringLiteral("問題作成"));
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    auto box = [&](const char* name) { return t.find(editor, name); };
+    auto option = [&](int k) {
+        return t.find<QRadioButton>(editor, k == 0 ? "Option1(0)" : "Option1(1)");
+    };
+    QVERIFY(hasFocus(box("Text6")));
+
+    struct Typed {
+        QString statement;
+        bool right;
+        QByteArray cp932;
+    };
+    const Typed typed[] = {
+        {QStringLiteral("太陽は東から昇る"), true,
+         QByteArray::fromHex("91be977a82cd938c82a982e78fb882e9")},
+        {QStringLiteral("月は自分で光る"), false,
+         QByteArray::fromHex("8c8e82cd8ea995aa82c58cf582e9")},
+        {QStringLiteral("富士山は日本一高い山"), true,
+         QByteArray::fromHex("95788e6d8e5282cd93fa967b88ea8d8282a28e52")},
+    };
+    QVERIFY(typeInto(box("Text6"), "1"));
+    for (int i = 0; i < 3; ++i) {
+        const Typed& q = typed[i];
+        if (i > 0) {
+            QVERIFY(click(box("Command6"))); // 次の問題: the next record, never written
+            QCOMPARE(text(box("Text6")), QString::number(i + 1));
+            QCOMPARE(text(box("Text1")), QString());
+            QVERIFY(!option(0)->isChecked() && !option(1)->isChecked());
+        }
+        QVERIFY(typeInto(box("Text1"), q.statement));
+        if (i == 1) {
+            // Without a mark nothing is written.
+            QVERIFY(click(box("Command1")));
+            QCOMPARE(t.platform.boxes, QStringList{kCaption + "|正解が指定されていません。"});
+            t.platform.boxes.clear();
+            QCOMPARE(fileBytes("mondai3.txt").size(), 222);
+            // The two marks exclude each other.
+            QVERIFY(click(option(0)));
+            QVERIFY(option(0)->isChecked() && !option(1)->isChecked());
+        }
+        QVERIFY(click(option(q.right ? 0 : 1)));
+        QCOMPARE(option(0)->isChecked(), q.right);
+        QCOMPARE(option(1)->isChecked(), !q.right);
+        QVERIFY(click(box("Command1"))); // 問題作成
+        QCOMPARE(t.platform.boxes, QStringList());
+
+        const QByteArray file = fileBytes("mondai3.txt");
+        QCOMPARE(file.size(), 222 * (i + 1));
+        const QByteArray mark = q.right ? QByteArray("\xFF\xFF", 2) : QByteArray("\0\0", 2);
+        QCOMPARE(file.mid(222 * i, 222),
+                 field(q.cp932, 100) + mark + field("", 100) + field("", 20));
+    }
+
+    // 問題表示 shows a stored statement with its mark.
+    for (int n : {1, 2}) {
+        QVERIFY(retype(box("Text6"), QString::number(n)));
+        QVERIFY(click(box("Command2")));
+        QCOMPARE(text(box("Text1")), typed[n - 1].statement);
+        QCOMPARE(option(0)->isChecked(), typed[n - 1].right);
+        QCOMPARE(option(1)->isChecked(), !typed[n - 1].right);
+    }
+
+    // 問題数登録
+    QCOMPARE(text(box("Text7")), QStringLiteral("0"));
+    QVERIFY(retype(box("Text7"), "3"));
+    QVERIFY(typeInto(box("Text9"), QStringLiteral("○×クイズ")));
+    QVERIFY(click(box("Command5")));
+    QCOMPARE(fileBytes("qcount.txt"),
+             int16le(3) + field(QByteArray::fromHex("819b817e834e83438359"), 30));
+    QCOMPARE(t.platform.boxes, QStringList());
+
+    // 作成終了
+    QVERIFY(click(box("Command4")));
+    QVERIFY(!t.platform.widgetFor(editor));
+    QVERIFY(!form1 || !form1->isVisible());
+    PlayerWindow& player = program.player();
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QCOMPARE(form2->windowTitle(), QStringLiteral("○×クイズ") + QString(20, ' '));
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+
+    auto control = [&](const char* name) { return t.find(player, name); };
+    QWidget* ask = control("Command1");
+    QWidget* right = control("Command2");
+    QWidget* wrong = control("Command3");
+    QVERIFY(ask && right && wrong);
+    QCOMPARE(text(right), kRight);
+    QCOMPARE(text(wrong), kWrong);
+    QVERIFY(!right->isEnabled() && !wrong->isEnabled());
+
+    std::map<QString, bool> answerOf;
+    for (const Typed& q : typed)
+        answerOf[q.statement] = q.right;
+    std::set<int> drawn;
+    for (int i = 1; i <= 3; ++i) {
+        // The first question runs with the answer time it opens with; the others without.
+        if (i == 2)
+            QVERIFY(choose(form2, "mnunl"));
+        QVERIFY(click(ask));
+        QVERIFY(!ask->isEnabled());
+        QVERIFY(right->isEnabled() && wrong->isEnabled());
+        QCOMPARE(form2->timer("Timer1")->isActive(), i == 1);
+        QVERIFY(!control("Label2")->isVisible()); // the mark stays hidden
+        const int n = text(control("Label6")).toInt();
+        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second, qPrintable(text(control("Label6"))));
+        const QString statement = text(control("Label1")).trimmed();
+        QVERIFY2(answerOf.count(statement), qPrintable(statement));
+        QCOMPARE(statement, typed[n - 1].statement);
+        QCOMPARE(text(control("Label4")), QString::number(i - 1)); // counted when answered
+
+        QVERIFY(click(answerOf[statement] ? right : wrong));
+        QVERIFY(control("seikai")->isVisible());
+        QVERIFY(!control("fusei")->isVisible());
+        QVERIFY(!right->isEnabled() && !wrong->isEnabled());
+        QVERIFY(!form2->timer("Timer1")->isActive());
+        QCOMPARE(ask->isEnabled(), i < 3);
+        QCOMPARE(text(control("Label4")), QString::number(i));
+        QCOMPARE(text(control("Label7")), QString::number(i));
+    }
+    QVERIFY(control("perfect")->isVisible());
+    QVERIFY(!control("taihen")->isVisible());
+    QVERIFY(!control("syuryo")->isVisible());
+    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QCOMPARE(t.platform.boxes, QStringList());
+}
+
+// With 正解表示 on, a wrong answer shows the mark and the explanation, which the question
+// picture partly covers; a click on either brings it to the front.
+void SorenaE2eTest::explanationAndPictureComeToTheFrontByAClick() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QVERIFY(image.save("sun.png", "PNG"));
+    QVERIFY(storeQuiz({{"太陽は東から昇る", true, "毎朝のこと", "sun.png"}}, "空"));
+    Sorena t;
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2);
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QVERIFY(choose(form2, "mnunl"));
+    QVERIFY(choose(form2, "mnuon"));
+    auto control = [&](const char* name) { return t.find(player, name); };
+
+    QVERIFY(click(control("Command1")));
+    QWidget* picture = control("Image1");
+    QWidget* explanation = control("Label3");
+    QCOMPARE(picture->size(), QSize(100, 100));
+    QVERIFY(!explanation->isVisible());
+    QVERIFY(click(control("Command3"))); // × to a right statement
+    QVERIFY(control("fusei")->isVisible());
+    QVERIFY(control("Label2")->isVisible());
+    QCOMPARE(text(control("Label2")), kRight);
+    QVERIFY(explanation->isVisible());
+    QCOMPARE(text(explanation).trimmed(), QStringLiteral("毎朝のこと"));
+    QVERIFY(control("syuryo")->isVisible());
+
+    // A point that both cover, one only the explanation covers, one only the picture covers.
+    QWidget* client = form2->clientArea();
+    const QPoint both = picture->geometry().topLeft() + QPoint(10, 10);
+    QVERIFY(explanation->geometry().contains(both));
+    const QPoint explanationOnly(explanation->x() + 10, explanation->y() + 10);
+    QVERIFY(!picture->geometry().contains(explanationOnly));
+    const QPoint pictureOnly(picture->x() + 10, picture->geometry().bottom() - 5);
+    QVERIFY(!explanation->geometry().contains(pictureOnly));
+    const QStringList pair{"Label3", "Image1"};
+    QCOMPARE(stacking(client, pair), (QStringList{"Label3", "Image1"}));
+    QCOMPARE(client->childAt(both), picture);
+
+    QVERIFY(click(explanation, explanation->mapFrom(client, explanationOnly)));
+    QCOMPARE(stacking(client, pair), (QStringList{"Image1", "Label3"}));
+    QCOMPARE(client->childAt(both), explanation);
+
+    QVERIFY(click(picture, picture->mapFrom(client, pictureOnly)));
+    QCOMPARE(stacking(client, pair), (QStringList{"Label3", "Image1"}));
+    QCOMPARE(client->childAt(both), picture);
+    QCOMPARE(t.platform.boxes, QStringList());
+
+    // The editor, reached from the menu, shows the statement with its mark and picture name.
+    QVERIFY(choose(form2, "mnumake"));
+    QuestionEditor& editor = t.assembly.editor;
+    QWidget* form1 = t.platform.widgetFor(editor);
+    QVERIFY(form1 && form1->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    QCOMPARE(text(t.find(editor, "Text9")), QStringLiteral("空") + QString(28, ' '));
+    QCOMPARE(text(t.find(editor, "Text7")), QStringLiteral("1"));
+    QVERIFY(typeInto(t.find(editor, "Text6"), "1"));
+    QVERIFY(click(t.find(editor, "Command2")));
+    QCOMPARE(text(t.find(editor, "Text1")), QStringLiteral("太陽は東から昇る"));
+    QCOMPARE(text(t.find(editor, "Text10")), QStringLiteral("毎朝のこと"));
+    QCOMPARE(text(t.find(editor, "Text8")), QStringLiteral("sun.png"));
+    QVERIFY(t.find<QRadioButton>(editor, "Option1(0)")->isChecked());
+    QVERIFY(!t.find<QRadioButton>(editor, "Option1(1)")->isChecked());
+}
+
+QTEST_MAIN(SorenaE2eTest)
+#include "sorena_e2e_test.moc"
