@@ -88,8 +88,8 @@ stop
 
 # --- sorena and nobuta: their sample quizzes, three questions each --------------------------
 # (Both title windows bear the caption "nobuta"; "問題作成" comes first in their focus order.)
-play() { # program, ask button and answer point in twips
-  local program=$1 askX=$2 askY=$3 answerX=$4 answerY=$5
+play() { # program, ask button, answer point and the editor's 問題表示 button, in twips
+  local program=$1 askX=$2 askY=$3 answerX=$4 answerY=$5 showX=$6 showY=$7
   local quiz="$work/$program" menu=19
   bash "$root/scripts/seed-sample.sh" "$program" "$quiz" "$quiztool"
   "$quiztool" --dir "$quiz" header "$program" --count 3 >/dev/null
@@ -108,9 +108,9 @@ play() { # program, ask button and answer point in twips
   start "$program" "$quiz"
   key '^nobuta$' Return         # 問題作成
   typeText '^問題作成$' "2"
-  clickTwips '^問題作成$' 2407 4927  # 問題表示
+  clickTwips '^問題作成$' "$showX" "$showY"  # 問題表示
   shot "$program-editor"
   stop
 }
-play sorena 1327 3367 2947 3427   # 出題, then "○"
-play nobuta 2407 4087 3600 3120   # 出題, then the first choice
+play sorena 1327 3367 2947 3427 2407 4927 # 出題, "○", 問題表示
+play nobuta 2407 4087 3600 3120 2407 5527 # 出題, the first choice, 問題表示
