@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,9 @@ bool QtPlatform::askYesNo(std::string_view text, std::string_view caption) {
     QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text),
                     QMessageBox::Yes | QMessageBox::No, activeParent());
     box.setTextFormat(Qt::PlainText);
+    // The buttons speak the user's language whether or not Qt's translations are installed.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

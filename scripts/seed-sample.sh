@@ -1,24 +1,47 @@
 #!/usr/bin/env bash
-# Seeds a quiz folder with a program's bundled sample quiz, unless the folder already holds
-# that program's questions. Usage: seed-sample.sh PROGRAM FOLDER [QUIZTOOL]
+# Seeds a quiz folder with a program's sample quiz: its questions and its quiz header (count
+# and name). A folder that already holds any of the program's quiz files is left exactly as
+# it is, so that nothing there is ever overwritten.
+# Usage: seed-sample.sh PROGRAM FOLDER [QUIZTOOL [SAMPLES]]
+#   QUIZTOOL: quiztool to run (default: build/tools/quiztool of this checkout)
+#   SAMPLES:  folder of the sample CSV files (default: assets/samples of this checkout)
+# The installed menu entries' launcher runs this script too, with the installed quiztool and
+# samples.
 set -euo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: seed-sample.sh PROGRAM FOLDER [QUIZTOOL [SAMPLES]]" >&2
+  exit 2
+fi
 program=$1
 folder=$2
 root="$(cd "$(dirname "$0")/.." && pwd)"
 quiztool=${3:-"$root/build/tools/quiztool"}
+samples=${4:-"$root/assets/samples"}
 
+# The program's question files and its quiz header; sorena and nobuta share qcount.txt.
 case "$program" in
-  torema) question_file=mondai2.txt; name="世界の首都" ;;
-  sorena) question_file=mondai3.txt; name="理科の○×クイズ" ;;
-  nobuta) question_file=mondai.txt; name="日本の地理と歴史" ;;
+  torema) files=(mondai2.txt mdkai.txt qcount2.txt); name="世界の首都" ;;
+  sorena) files=(mondai3.txt qcount.txt); name="理科の○×クイズ" ;;
+  nobuta) files=(mondai.txt nbkai.txt qcount.txt); name="日本の地理と歴史" ;;
   *) echo "seed-sample.sh: unknown program '$program' (torema, sorena or nobuta)" >&2; exit 2 ;;
 esac
 
 mkdir -p "$folder"
-if [ -e "$folder/$question_file" ]; then
-  exit 0 # never over a quiz that is already there
+for file in "${files[@]}"; do
+  if [ -e "$folder/$file" ]; then
+    exit 0 # a quiz is already there (perhaps an empty one): never over it
+  fi
+done
+if [ ! -x "$quiztool" ]; then
+  echo "seed-sample.sh: $quiztool is missing: build the kit first (scripts/build.sh)" >&2
+  exit 1
 fi
-csv="$root/assets/samples/$program.csv"
-count=$(( $(wc -l < "$csv") - 1 ))
-"$quiztool" --dir "$folder" import "$program" "$csv" >/dev/null
+csv="$samples/$program.csv"
+# quiztool checks every row before it writes anything, and says "imported N questions".
+imported=$("$quiztool" --dir "$folder" import "$program" "$csv")
+count=$(printf '%s\n' "$imported" | sed -n 's/^imported \([0-9][0-9]*\) question.*/\1/p')
+if [ -z "$count" ]; then
+  echo "seed-sample.sh: unexpected answer from quiztool import: $imported" >&2
+  exit 1
+fi
 "$quiztool" --dir "$folder" header "$program" --count "$count" --name "$name" >/dev/null
