@@ -5,6 +5,7 @@
 #include "core/records/file_system.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/run/quiz_run.hpp"
+#include "core/settings/settings_file.hpp"
 #include "core/window/platform.hpp"
 #include "core/window/state.hpp"
 
@@ -29,7 +30,6 @@ bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item);
 
 // Sets the show-answer flag and its check marks from the settings file's item 3 at the
 // opening of the player window: 1 on, 0 or absent off, anything else changes nothing.
-struct SettingsItem;
 void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars,
                            const SettingsItem& item);
 
