@@ -56,9 +56,10 @@ public:
     virtual bool checksBeforeProbe() const = 0;
     // Sets every field of the current records from the boxes.
     virtual void store(const ui::WindowState& window) = 0;
-    // Writes the current records as question n, one file after the other; `written` is
-    // called after each file that was written. False as soon as a write fails.
-    virtual bool write(FileSystem& fs, long long n, const std::function<void()>& written) = 0;
+    // Writes the current records as question n, all files or none; false when it failed.
+    virtual bool write(FileSystem& fs, long long n) = 0;
+    // The number of files a question is written to (one beep each once it is stored).
+    virtual int fileCount() const = 0;
     // Caption of the overwrite question.
     virtual std::string overwriteCaption() const = 0;
     // Whether "問題表示" beeps.

@@ -157,8 +157,12 @@ void QuestionEditor::make() {
         return;
     }
     kind_.store(state());
-    if (!kind_.write(fs_, n, [this] { platform_.beep(); }))
+    if (!kind_.write(fs_, n)) {
         message(kQuestionNotStored);
+        return;
+    }
+    for (int i = 0; i < kind_.fileCount(); ++i)
+        platform_.beep();
 }
 
 void QuestionEditor::registerHeader() {

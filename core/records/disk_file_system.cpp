@@ -1,11 +1,13 @@
 #include "core/records/file_system.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quiz {
 namespace {
@@ -65,6 +67,25 @@ bool writeAll(int fd, std::uint64_t offset, const std::uint8_t* data, std::size_
     return true;
 }
 
+// Reads out.size() bytes at `offset`; bytes at or past the end of the file read as zero.
+bool readAll(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n =
+            ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::memset(out.data() + got, 0, out.size() - got);
+    return true;
+}
+
 class DiskFileSystem final : public FileSystem {
 public:
     bool readAt(const std::string& path, std::uint64_t offset,
@@ -75,23 +96,7 @@ public:
         if (raw < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
             raw = openRegular(path, O_RDONLY);
         Fd fd(raw);
-        if (!fd.ok())
-            return false;
-        std::size_t got = 0;
-        while (got < out.size()) {
-            const ssize_t n = ::pread(fd.get(), out.data() + got, out.size() - got,
-                                      static_cast<off_t>(offset + got));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        std::memset(out.data() + got, 0, out.size() - got);
-        return true;
+        return fd.ok() && readAll(fd.get(), offset, out);
     }
 
     bool writeAt(const std::string& path, std::uint64_t offset,
@@ -103,13 +108,25 @@ public:
         if (::fstat(fd.get(), &st) != 0)
             return false;
         const auto oldSize = static_cast<std::uint64_t>(st.st_size);
-        if (!writeAll(fd.get(), offset, data.data(), data.size())) {
-            // Leave the file as it was: drop whatever the failed write added at the end.
-            if (offset >= oldSize || offset + data.size() > oldSize)
-                (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
-            return false;
+        // The bytes the write covers inside the file, read first: a write that fails half-way
+        // (a full disk, a file size limit) has already overwritten some of them.
+        std::vector<std::uint8_t> old;
+        if (offset < oldSize) {
+            old.resize(
+                static_cast<std::size_t>(std::min<std::uint64_t>(data.size(), oldSize - offset)));
+            if (!readAll(fd.get(), offset, old))
+                return false;
         }
-        return true;
+        if (writeAll(fd.get(), offset, data.data(), data.size()))
+            return true;
+        // Leave the file as it was: the old bytes back in place (they take no new room on the
+        // disk), and whatever the failed write added at the end dropped.
+        const int error = errno;
+        (void)writeAll(fd.get(), offset, old.data(), old.size());
+        if (offset >= oldSize || data.size() > oldSize - offset)
+            (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
+        errno = error;
+        return false;
     }
 
     std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override {

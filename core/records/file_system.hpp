@@ -21,7 +21,9 @@ public:
                         std::span<std::uint8_t> out) = 0;
 
     // Writes `data` at `offset`, creating the file when missing; a file shorter than
-    // `offset` is first extended with zero bytes. Only those bytes change.
+    // `offset` is first extended with zero bytes. Only those bytes change. On failure, even
+    // half-way through (a full disk), the file is left as it was: overwritten bytes are put
+    // back and whatever was added at the end is dropped, as far as the disk still allows.
     virtual bool writeAt(const std::string& path, std::uint64_t offset,
                          std::span<const std::uint8_t> data) = 0;
 

@@ -12,13 +12,32 @@ namespace quiz {
 
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Op { ReadAt, WriteAt, ReadPrefix, Replace };
+    enum class Op { ReadAt, WriteAt, ReadPrefix, Replace, FileSize };
 
     std::map<std::string, std::string> files;
 
     // Makes every call of `op` on `path` fail (an empty path: on every file).
     void failOn(Op op, const std::string& path = {}) { failures_.insert({op, path}); }
-    void clearFailures() { failures_.clear(); }
+
+    // What a write that stops half-way leaves behind.
+    enum class Torn {
+        Kept,  // the bytes written so far stay: a crash, or a file system that cannot undo
+        Undone // the file is put back as it was, as diskFileSystem() does
+    };
+    // Makes every call of `op` (WriteAt or Replace) on `path` (an empty path: on every file)
+    // write only its first `bytes` bytes and then fail. A torn writeAt writes those bytes at
+    // its offset (extending the file as far as they reach); a torn replace with Torn::Kept
+    // leaves the file holding the first `bytes` bytes of the new contents, as a writer that
+    // empties the file and writes it in place would.
+    void failMidWrite(Op op, const std::string& path, std::size_t bytes, Torn torn = Torn::Kept) {
+        midWrites_[{op, path}] = {bytes, torn};
+    }
+    void clearFailures() {
+        failures_.clear();
+        midWrites_.clear();
+    }
+    // Calls made so far, by kind, failed ones included.
+    std::map<Op, int> calls;
     // Files that exist but may not be written (read-only files).
     std::set<std::string> readOnly;
     // When true, no file can be created (a read-only folder).
@@ -36,10 +55,18 @@ public:
     bool replace(const std::string& path, std::string_view content) override;
 
 private:
-    bool fails(Op op, const std::string& path) const {
+    struct MidWrite {
+        std::size_t bytes;
+        Torn torn;
+    };
+    bool fails(Op op, const std::string& path) {
+        ++calls[op];
         return failures_.count({op, path}) != 0 || failures_.count({op, std::string()}) != 0;
     }
+    const MidWrite* midWrite(Op op, const std::string& path) const;
+
     std::set<std::pair<Op, std::string>> failures_;
+    std::map<std::pair<Op, std::string>, MidWrite> midWrites_;
 };
 
 } // namespace quiz

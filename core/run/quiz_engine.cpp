@@ -2,13 +2,13 @@
 
 #include "core/records/box_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace quiz {
 namespace {
 
-constexpr const char* kAsk = "出題";
 constexpr const char* kConfirm = "確定";
 constexpr const char* kTimeUp = "時間切れ･･･";
 
@@ -58,7 +58,11 @@ QuizEngine::Draw QuizEngine::drawQuestion() {
         if (vars_.drawnSet.allMarked(run.totalQuestions))
             return Draw::NoneLeft;
         const double r = ctx_.platform.random();
-        const int n = static_cast<int>(std::floor(run.totalQuestions * r)) + 1;
+        // A count below zero (a damaged or hostile header) draws as zero does: number 1 only,
+        // as the check above counts it. Numbers below 1 name no record and are never marked,
+        // so they could be drawn again and again.
+        const int total = std::max(run.totalQuestions, 0);
+        const int n = static_cast<int>(std::floor(total * r)) + 1;
         if (vars_.drawnSet.marked(n))
             continue;
         vars_.drawnSet.mark(n);

@@ -1,5 +1,7 @@
 #include "kinds/free_answer/free_answer_editor.hpp"
 
+#include "core/records/record_group.hpp"
+
 #include <array>
 #include <utility>
 
@@ -58,14 +60,9 @@ void FreeAnswerEditor::store(const ui::WindowState& w) {
     records_.extra.setAnswer3(w["Text10"].text);
 }
 
-bool FreeAnswerEditor::write(FileSystem& fs, long long n, const std::function<void()>& written) {
-    if (!writeRecord(fs, kFreeQuestionFile, n, records_.question))
-        return false;
-    written();
-    if (!writeRecord(fs, kFreeExtraFile, n, records_.extra))
-        return false;
-    written();
-    return true;
+bool FreeAnswerEditor::write(FileSystem& fs, long long n) {
+    return writeRecordGroup(
+        fs, n, {{kFreeQuestionFile, records_.question}, {kFreeExtraFile, records_.extra}});
 }
 
 bool FreeAnswerEditor::onClick(ui::WindowState& w, const std::string& control) {

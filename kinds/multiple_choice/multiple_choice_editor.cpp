@@ -1,5 +1,7 @@
 #include "kinds/multiple_choice/multiple_choice_editor.hpp"
 
+#include "core/records/record_group.hpp"
+
 #include "core/records/box_text.hpp"
 
 namespace quiz {
@@ -68,15 +70,10 @@ void MultipleChoiceEditor::store(const ui::WindowState& w) {
     records_.explanation.setExplanation(w["Text10"].text);
 }
 
-bool MultipleChoiceEditor::write(FileSystem& fs, long long n,
-                                 const std::function<void()>& written) {
-    if (!writeRecord(fs, kChoiceQuestionFile, n, records_.question))
-        return false;
-    written();
-    if (!writeRecord(fs, kChoiceExplanationFile, n, records_.explanation))
-        return false;
-    written();
-    return true;
+bool MultipleChoiceEditor::write(FileSystem& fs, long long n) {
+    return writeRecordGroup(
+        fs, n,
+        {{kChoiceQuestionFile, records_.question}, {kChoiceExplanationFile, records_.explanation}});
 }
 
 } // namespace quiz

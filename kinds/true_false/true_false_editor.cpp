@@ -1,5 +1,7 @@
 #include "kinds/true_false/true_false_editor.hpp"
 
+#include "core/records/record_group.hpp"
+
 namespace quiz {
 namespace {
 
@@ -62,11 +64,8 @@ void TrueFalseEditor::store(const ui::WindowState& w) {
     r.setExplanation(w["Text10"].text);
 }
 
-bool TrueFalseEditor::write(FileSystem& fs, long long n, const std::function<void()>& written) {
-    if (!writeRecord(fs, kTrueFalseFile, n, records_.question))
-        return false;
-    written();
-    return true;
+bool TrueFalseEditor::write(FileSystem& fs, long long n) {
+    return writeRecordGroup(fs, n, {{kTrueFalseFile, records_.question}});
 }
 
 } // namespace quiz

@@ -20,7 +20,8 @@ public:
     const std::vector<EditorCheck>& checks() const override { return checks_; }
     bool checksBeforeProbe() const override { return true; }
     void store(const ui::WindowState& window) override;
-    bool write(FileSystem& fs, long long n, const std::function<void()>& written) override;
+    bool write(FileSystem& fs, long long n) override;
+    int fileCount() const override { return 1; }
     std::string overwriteCaption() const override { return "問題登録"; }
     bool showBeeps() const override { return false; }
 

@@ -236,8 +236,10 @@ TEST(ToremaEditor, FailingWriteIsToldAndNotBeeped) {
     t.fs.readOnlyFolder = false;
     t.fs.failOn(MemoryFileSystem::Op::WriteAt, "mdkai.txt");
     t.click("Command1");
-    EXPECT_EQ(t.platform.beeps, 1); // the question file was written
+    EXPECT_EQ(t.platform.beeps, 0);
     EXPECT_EQ(t.messages().size(), 2u);
+    // The question file got back what it held: the question is stored whole or not at all.
+    EXPECT_EQ(t.file("mondai2.txt"), std::string(300, '\0'));
 }
 
 TEST(ToremaEditor, RegisterHeader) {

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvFieldQuoting,
 
 TEST(CsvRowWriting, JoinsWithCommasAndEndsInCrLf) {
     EXPECT_EQ(csvRow({"1", "a,b", "", "x"}), "1,\"a,b\",,x\r\n");
-    EXPECT_EQ(csvRow({""}), "\r\n");
+    EXPECT_EQ(csvRow({""}), "\"\"\r\n"); // an empty line would read as no row at all
 }
 
 // --- reading --------------------------------------------------------------------------------
