@@ -35,8 +35,13 @@ QImage readPicture(const QString& path) {
     constexpr int kAllocationLimitMiB = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
     if (QImageReader::allocationLimit() < kAllocationLimitMiB)
         QImageReader::setAllocationLimit(kAllocationLimitMiB);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    // A picture that ships with the programs is one of our PNG files: the built-in PNG reader
+    // takes it at once. For any other file the content decides, which asks every image format
+    // plugin first (loading each of them with its libraries), then the built-in readers.
+    const bool shipped = path.startsWith(QLatin1Char(':'));
+    QImageReader reader(path, shipped ? QByteArrayLiteral("png") : QByteArray());
+    reader.setAutoDetectImageFormat(!shipped);
+    reader.setDecideFormatFromContent(!shipped);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "jpg" && format != "bmp" &&

@@ -171,10 +171,17 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    if (layer_.isNull() || !qFuzzyCompare(ratio_, devicePixelRatioF()))
-        rebuild();
     QPainter p(this);
     const QRect r = event->rect();
+    if (windowPicture_.empty() && tiles_.empty()) {
+        // The background colour alone: filled in place of building a layer and copying it.
+        QColor ground = toQColor(background_);
+        ground.setAlpha(255); // as in the layer, whose pixels are opaque
+        p.fillRect(r, ground);
+        return;
+    }
+    if (layer_.isNull() || !qFuzzyCompare(ratio_, devicePixelRatioF()))
+        rebuild();
     p.drawImage(QRectF(r), layer_,
                 QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_));
 }
