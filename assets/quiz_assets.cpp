@@ -11,7 +11,9 @@ static void initQuizAssetResources() {
 namespace quiz::assets {
 
 QString path(const QString& name) {
-    return QStringLiteral(":/assets/%1.png").arg(name);
+    // The title picture is a bitmap; every other picture is a PNG.
+    return QStringLiteral(":/assets/%1.%2")
+        .arg(name, name == QLatin1String("title") ? QStringLiteral("bmp") : QStringLiteral("png"));
 }
 
 void init() {

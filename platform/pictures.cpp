@@ -11,8 +11,13 @@
 namespace quiz::qt {
 
 QString picturePath(const std::string& source) {
-    if (!source.empty() && source.front() == ':')
-        return QStringLiteral(":/assets/") + toQString(source).mid(1) + QStringLiteral(".png");
+    if (!source.empty() && source.front() == ':') {
+        // The pictures that ship with the programs are PNG files, but for the title picture,
+        // a bitmap that needs no decoding.
+        const QString base = QStringLiteral(":/assets/") + toQString(source).mid(1);
+        const QString png = base + QStringLiteral(".png");
+        return QFileInfo::exists(png) ? png : base + QStringLiteral(".bmp");
+    }
     return toQString(source);
 }
 
@@ -35,11 +40,12 @@ QImage readPicture(const QString& path) {
     constexpr int kAllocationLimitMiB = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
     if (QImageReader::allocationLimit() < kAllocationLimitMiB)
         QImageReader::setAllocationLimit(kAllocationLimitMiB);
-    // A picture that ships with the programs is one of our PNG files: the built-in PNG reader
-    // takes it at once. For any other file the content decides, which asks every image format
-    // plugin first (loading each of them with its libraries), then the built-in readers.
+    // A picture that ships with the programs is one of our PNG or BMP files: the built-in
+    // reader of its format takes it at once. For any other file the content decides, which
+    // asks every image format plugin first (loading each of them with its libraries), then
+    // the built-in readers.
     const bool shipped = path.startsWith(QLatin1Char(':'));
-    QImageReader reader(path, shipped ? QByteArrayLiteral("png") : QByteArray());
+    QImageReader reader(path, shipped ? QFileInfo(path).suffix().toLatin1() : QByteArray());
     reader.setAutoDetectImageFormat(!shipped);
     reader.setDecideFormatFromContent(!shipped);
     reader.setAutoTransform(false);

@@ -16,6 +16,6 @@ trap 'rm -rf "$staging"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/tools/assetgen/assetgen" "$staging"
 # Replace the whole set, so a picture the generator no longer draws does not linger.
 mkdir -p "$out"
-rm -f "$out"/*.png
-cp "$staging"/*.png "$out"/
-echo "wrote $(ls "$out"/*.png | wc -l) pictures to $out"
+rm -f "$out"/*.png "$out"/*.bmp
+cp "$staging"/*.png "$staging"/*.bmp "$out"/
+echo "wrote $(ls "$out"/*.png "$out"/*.bmp | wc -l) pictures to $out"

@@ -45,9 +45,16 @@ QStringList allNames() {
     return names;
 }
 
-QStringList pngFiles(const QString& dir) {
-    QStringList files = QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+QStringList pictureFiles(const QString& dir) {
+    QStringList files = QDir(dir).entryList({QStringLiteral("*.png"), QStringLiteral("*.bmp")},
+                                            QDir::Files, QDir::Name);
     return files;
+}
+
+// The title picture is a bitmap; every other picture is a PNG.
+QString fileOf(const QString& name) {
+    return name +
+           (name == QLatin1String("title") ? QStringLiteral(".bmp") : QStringLiteral(".png"));
 }
 
 QByteArray readAll(const QString& path) {
@@ -64,10 +71,10 @@ private slots:
     void resourcesHoldExactlyTheKnownPictures() {
         QStringList expected;
         for (const QString& name : allNames()) {
-            expected << name + QStringLiteral(".png");
+            expected << fileOf(name);
         }
         expected.sort();
-        QCOMPARE(pngFiles(QStringLiteral(":/assets")), expected);
+        QCOMPARE(pictureFiles(QStringLiteral(":/assets")), expected);
     }
 
     void opaquePictures_data() {
@@ -80,7 +87,7 @@ private slots:
     void opaquePictures() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        QCOMPARE(quiz::assets::path(name), QStringLiteral(":/assets/") + name + ".png");
+        QCOMPARE(quiz::assets::path(name), QStringLiteral(":/assets/") + fileOf(name));
         const QImage img(quiz::assets::path(name));
         QVERIFY2(!img.isNull(), qPrintable(name + " does not load from the resources"));
         QCOMPARE(img.size(), size);
@@ -166,8 +173,8 @@ private slots:
         QCOMPARE(gen.exitCode(), 0);
 
         const QString committed = QStringLiteral(QUIZ_COMMITTED_PICTURES);
-        const QStringList files = pngFiles(out.path());
-        QCOMPARE(pngFiles(committed), files);
+        const QStringList files = pictureFiles(out.path());
+        QCOMPARE(pictureFiles(committed), files);
         for (const QString& file : files) {
             const QByteArray drawn = readAll(out.filePath(file));
             QVERIFY2(!drawn.isEmpty(), qPrintable(file));

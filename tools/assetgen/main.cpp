@@ -693,10 +693,17 @@ bool fontsPresent(QTextStream& err) {
     return ok;
 }
 
+// The title picture is written as an uncompressed bitmap: it is shown the moment a program
+// starts, and a bitmap needs no decoding. Every other picture is a PNG.
+QString formatOf(const QString& name) {
+    return name == QLatin1String("title") ? "bmp" : "png";
+}
+
 bool save(const QImage& img, bool opaque, const QDir& dir, const QString& name, QTextStream& err) {
     const QImage out = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    if (!out.save(path, "PNG")) {
+    const QString format = formatOf(name);
+    const QString path = dir.filePath(name + QLatin1Char('.') + format);
+    if (!out.save(path, format.toLatin1().constData())) {
         err << "assetgen: cannot write " << path << "\n";
         return false;
     }
