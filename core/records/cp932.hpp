@@ -30,6 +30,8 @@ std::size_t cp932Length(std::string_view utf8);
 
 // Splits UTF-8 text into code points; an invalid byte gives U+FFFD.
 std::u32string toCodePoints(std::string_view utf8);
+// Whether the bytes are well-formed UTF-8 throughout.
+bool isValidUtf8(std::string_view utf8);
 void appendUtf8(std::string& out, char32_t cp);
 
 } // namespace quiz

@@ -3,6 +3,8 @@
 // from it and stored into it, and how the question editor checks the cell. Export, import
 // and show all work from this one table.
 
+#include "core/editor/editor_kind.hpp"
+#include "core/records/cp932.hpp"
 #include "core/records/fields.hpp"
 #include "core/records/program_files.hpp"
 
@@ -87,10 +89,10 @@ void storeCell(const Column& column, QuestionRecords& records, std::string_view 
 // nothing for anything else ("2.5", "abc", "").
 std::optional<long long> wholeNumber(std::string_view text);
 
-// Text rules shared by the checks.
-bool isValidUtf8(std::string_view text);
-// Length as the editor counts it: one per character, two per line break (CR LF or a lone LF).
-std::size_t editorLength(std::string_view utf8);
+// Text rules shared by the checks: well-formed UTF-8, and the length as the editors count it
+// (one per character, two per line break).
+using quiz::editorLength;
+using quiz::isValidUtf8;
 // The text without its trailing blanks (U+0020); leading blanks stay.
 std::string trimTrailingBlanks(std::string_view text);
 // The first character code page 932 cannot hold, described as `"é" (U+00E9)`; nothing when
