@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 struct Picture {
@@ -57,9 +61,47 @@ QString fileOf(const QString& name) {
            (name == QLatin1String("title") ? QStringLiteral(".bmp") : QStringLiteral(".png"));
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// How far a freshly drawn picture may stray from the committed one. Qt's raster engine picks
+// its drawing code by the processor, so antialiased edges can come out a level or two apart
+// from one machine to the next; a stale or wrong picture differs far more, in many pixels or by
+// many levels.
+constexpr int kChannelTolerance = 6;     // levels of 255, in any channel, premultiplied
+constexpr double kDifferingShare = 0.01; // of all pixels, differing at all
+constexpr int kDifferingFloor = 4;       // pixels that may always differ (small icons)
+
+// Why `drawn` is not the picture `committed` is, or an empty string when it is, within the
+// tolerance above.
+QString mismatch(const QImage& drawn, const QImage& committed) {
+    if (drawn.isNull() || committed.isNull())
+        return QStringLiteral("does not decode");
+    if (drawn.size() != committed.size())
+        return QStringLiteral("is %1x%2, not %3x%4")
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(committed.width())
+            .arg(committed.height());
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = committed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int worst = 0;
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max(
+                {std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                 std::abs(qBlue(ra[x]) - qBlue(rb[x])), std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
+            worst = std::max(worst, d);
+            differing += d > 0 ? 1 : 0;
+        }
+    }
+    const long allowed =
+        std::max<long>(kDifferingFloor, std::lround(kDifferingShare * a.width() * a.height()));
+    if (worst > kChannelTolerance)
+        return QStringLiteral("differs by up to %1 levels").arg(worst);
+    if (differing > allowed)
+        return QStringLiteral("differs in %1 pixels").arg(differing);
+    return {};
 }
 
 } // namespace
@@ -157,8 +199,81 @@ private slots:
         }
     }
 
-    // The committed pictures are exactly what tools/assetgen draws: nobody edited one by hand
-    // and nobody changed the generator without running it again.
+    // The comparison below lets through what another processor draws differently at an
+    // antialiased edge, and nothing that a change of the generator or a hand edit would leave.
+    void toleranceSeparatesMachineNoiseFromChange_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("accepted");
+        const QString pictures[] = {QStringLiteral("seikai"), QStringLiteral("icon_nobuta_16"),
+                                    QStringLiteral("icon_torema_256")};
+        const std::pair<const char*, bool> changes[] = {{"unchanged", true},
+                                                        {"edge noise", true},
+                                                        {"one level everywhere", false},
+                                                        {"one pixel recoloured", false},
+                                                        {"a spot recoloured", false},
+                                                        {"shifted a pixel", false},
+                                                        {"tinted", false},
+                                                        {"other size", false}};
+        for (const QString& name : pictures)
+            for (const auto& [change, accepted] : changes)
+                QTest::newRow(qPrintable(name + ": " + change))
+                    << name << QString::fromLatin1(change) << accepted;
+    }
+    void toleranceSeparatesMachineNoiseFromChange() {
+        QFETCH(QString, name);
+        QFETCH(QString, change);
+        QFETCH(bool, accepted);
+        const QImage committed =
+            QImage(quiz::assets::path(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!committed.isNull());
+        QImage drawn = committed;
+        // Moves each colour channel of a pixel `by` levels towards the middle of its range, so
+        // that no change is lost to clipping.
+        auto nudge = [&drawn](int x, int y, int by) {
+            const QRgb c = drawn.pixel(x, y);
+            const int a = qAlpha(c);
+            auto ch = [by, a](int v) { return std::clamp(2 * v < a ? v + by : v - by, 0, a); };
+            drawn.setPixel(x, y, qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), a));
+        };
+        // An opaque colour far from the pixel's own.
+        auto recolour = [&drawn](int x, int y) {
+            drawn.setPixel(x, y,
+                           qGray(drawn.pixel(x, y)) < 128 ? qRgba(255, 255, 255, 255)
+                                                          : qRgba(0, 0, 0, 255));
+        };
+        const int w = drawn.width(), h = drawn.height();
+        if (change == "edge noise") {
+            // A few pixels a level or two off, as another machine's antialiasing gives.
+            for (int i = 0; i < kDifferingFloor; ++i)
+                nudge((i * 7) % w, (i * 5) % h, i % 2 == 0 ? 2 : -2);
+        } else if (change == "one level everywhere") {
+            drawn.fill(Qt::transparent);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    drawn.setPixel(x, y, committed.pixel(x, y) ^ 0x01010101u);
+        } else if (change == "one pixel recoloured") {
+            recolour(w / 2, h / 2);
+        } else if (change == "a spot recoloured") {
+            for (int y = h / 3; y < h / 3 + 3; ++y)
+                for (int x = w / 3; x < w / 3 + 3; ++x)
+                    recolour(x, y);
+        } else if (change == "shifted a pixel") {
+            drawn = committed.copy(1, 0, w, h);
+        } else if (change == "tinted") {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    nudge(x, y, 8);
+        } else if (change == "other size") {
+            drawn = committed.copy(0, 0, w, h - 1);
+        }
+        const QString why = mismatch(drawn, committed);
+        QVERIFY2(why.isEmpty() == accepted, qPrintable(name + " " + change + ": " + why));
+    }
+
+    // The committed pictures are what tools/assetgen draws, within what another processor's
+    // drawing code changes at antialiased edges: nobody edited one by hand and nobody changed
+    // the generator without running it again.
     void generatorReproducesCommittedPictures() {
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -176,11 +291,11 @@ private slots:
         const QStringList files = pictureFiles(out.path());
         QCOMPARE(pictureFiles(committed), files);
         for (const QString& file : files) {
-            const QByteArray drawn = readAll(out.filePath(file));
-            QVERIFY2(!drawn.isEmpty(), qPrintable(file));
-            QVERIFY2(drawn == readAll(committed + '/' + file),
-                     qPrintable(file + " differs from the generator's output; run "
-                                       "scripts/generate-assets.sh"));
+            const QString why =
+                mismatch(QImage(out.filePath(file)), QImage(committed + '/' + file));
+            QVERIFY2(why.isEmpty(), qPrintable("the generator's " + file + " " + why +
+                                               " from the committed one; run "
+                                               "scripts/generate-assets.sh"));
         }
     }
 };

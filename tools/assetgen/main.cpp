@@ -646,10 +646,9 @@ QImage iconNobuta(int size) {
 
     const QColor marks[] = {QColor(232, 60, 40), QColor(40, 160, 60), QColor(30, 100, 220)};
     const bool digits = size >= 32;
-    QFont font;
-    font.setFamilies({kGothic});
-    font.setStyleStrategy(QFont::NoFontMerging);
-    font.setBold(true);
+    // Digits are drawn as outlines, like every other text here, so that no font setting of the
+    // machine (hinting, antialiasing) changes their pixels.
+    const QFont font = exactFont(kGothic, true);
     for (int row = 0; row < 3; ++row) {
         // Rows are laid out in whole pixels so that small sizes stay crisp.
         const double pitch = size <= 16 ? 4 : g(8.5);
@@ -664,10 +663,10 @@ QImage iconNobuta(int size) {
             p.drawEllipse(mark);
         }
         if (digits) {
-            font.setPixelSize(std::max(7, static_cast<int>(std::lround(h * 0.86))));
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(mark.translated(g(0.15), g(0.1)), Qt::AlignCenter, QString::number(row + 1));
+            const double ink = h * 0.62;
+            const QRectF box(mark.center() - QPointF(ink / 2, ink / 2), QSizeF(ink, ink));
+            p.setBrush(Qt::white);
+            p.drawPath(fittedText(QString::number(row + 1), font, box));
         }
         const double barH = size <= 16 ? 1 : std::max(2.0, g.snap(2.6));
         const double barLeft = size <= 16 ? 7 : g(13);
