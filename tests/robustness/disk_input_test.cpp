@@ -3,8 +3,9 @@
 // full disk). The programs run in a fresh current folder over diskFileSystem().
 //
 // Root reads and writes any file whatever its permission bits, and CI runs as root: there the
-// permission rows are skipped, and the same outcomes are shown through MemoryFileSystem in
-// bad_input_test.cpp (unreadable, read-only file, read-only folder).
+// permission rows run in a child process that has given up root (asOrdinaryUser). The same
+// outcomes are also shown through MemoryFileSystem in bad_input_test.cpp (unreadable,
+// read-only file, read-only folder).
 
 #include "robustness/disk_support.hpp"
 #include "robustness/drivers.hpp"
@@ -129,65 +130,65 @@ TYPED_TEST(OnDisk, FolderOrFifoInPlaceOfAFile) {
 }
 
 TYPED_TEST(OnDisk, NoReadPermission) {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root reads any file; shown through MemoryFileSystem instead";
-    for (const std::string& name : this->allFiles()) {
-        SCOPED_TRACE(name);
+    asOrdinaryUser(this->dir.path(), [this] {
+        for (const std::string& name : this->allFiles()) {
+            SCOPED_TRACE(name);
+            this->writeQuiz(2);
+            ::chmod(name.c_str(), 0);
+            Session<TypeParam> s(this->fs);
+            s.start();
+            const PlayLog log = playThrough(s);
+            EXPECT_TRUE(log.ended);
+            EXPECT_EQ(log.numbers.size(), name == this->files.header ? 1u : 2u);
+            // A file without any permission cannot be written either.
+            Session<TypeParam> e(this->fs);
+            e.startEditor();
+            e.makeQuestion(1, "新しい問");
+            e.registerHeader("2", "名");
+            std::vector<std::string> told;
+            if (name != this->files.header && name != this->files.settings)
+                told.push_back(kQuestionNotStored);
+            if (name == this->files.header)
+                told.push_back(kHeaderNotStored);
+            EXPECT_EQ(e.messages(), told);
+            ::chmod(name.c_str(), 0644);
+        }
+    });
+}
+
+TYPED_TEST(OnDisk, ReadOnlyFilesPlayAndRefuseEveryWrite) {
+    asOrdinaryUser(this->dir.path(), [this] {
         this->writeQuiz(2);
-        ::chmod(name.c_str(), 0);
+        for (const std::string& name : this->allFiles())
+            ::chmod(name.c_str(), 0444);
+        const auto before = this->snapshot();
         Session<TypeParam> s(this->fs);
         s.start();
+        EXPECT_EQ(s.w().background(), *fixedModeColour("red"));
         const PlayLog log = playThrough(s);
-        EXPECT_TRUE(log.ended);
-        EXPECT_EQ(log.numbers.size(), name == this->files.header ? 1u : 2u);
-        // A file without any permission cannot be written either.
+        EXPECT_EQ(log.texts.at(1), "問1");
+        s.player().onMenu("mnublue");
         Session<TypeParam> e(this->fs);
         e.startEditor();
         e.makeQuestion(1, "新しい問");
         e.registerHeader("2", "名");
-        std::vector<std::string> told;
-        if (name != this->files.header && name != this->files.settings)
-            told.push_back(kQuestionNotStored);
-        if (name == this->files.header)
-            told.push_back(kHeaderNotStored);
-        EXPECT_EQ(e.messages(), told);
-        ::chmod(name.c_str(), 0644);
-    }
-}
-
-TYPED_TEST(OnDisk, ReadOnlyFilesPlayAndRefuseEveryWrite) {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes any file; shown through MemoryFileSystem instead";
-    this->writeQuiz(2);
-    for (const std::string& name : this->allFiles())
-        ::chmod(name.c_str(), 0444);
-    const auto before = this->snapshot();
-    Session<TypeParam> s(this->fs);
-    s.start();
-    EXPECT_EQ(s.w().background(), *fixedModeColour("red"));
-    const PlayLog log = playThrough(s);
-    EXPECT_EQ(log.texts.at(1), "問1");
-    s.player().onMenu("mnublue");
-    Session<TypeParam> e(this->fs);
-    e.startEditor();
-    e.makeQuestion(1, "新しい問");
-    e.registerHeader("2", "名");
-    EXPECT_EQ(e.messages(), (std::vector<std::string>{kQuestionNotStored, kHeaderNotStored}));
-    EXPECT_EQ(this->snapshot(), before);
+        EXPECT_EQ(e.messages(), (std::vector<std::string>{kQuestionNotStored, kHeaderNotStored}));
+        EXPECT_EQ(this->snapshot(), before);
+    });
 }
 
 TYPED_TEST(OnDisk, ReadOnlyFolderPlaysAndKeepsItsSettings) {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes in any folder; shown through MemoryFileSystem instead";
-    this->writeQuiz(2);
-    ::chmod(this->dir.path().c_str(), 0555);
-    const auto before = this->snapshot();
-    Session<TypeParam> s(this->fs);
-    s.start();
-    EXPECT_EQ(playThrough(s).numbers.size(), 2u);
-    s.player().onMenu("mnublue"); // needs a new file beside the old one: refused
-    EXPECT_EQ(this->snapshot(), before);
-    ::chmod(this->dir.path().c_str(), 0755);
+    asOrdinaryUser(this->dir.path(), [this] {
+        this->writeQuiz(2);
+        ::chmod(this->dir.path().c_str(), 0555);
+        const auto before = this->snapshot();
+        Session<TypeParam> s(this->fs);
+        s.start();
+        EXPECT_EQ(playThrough(s).numbers.size(), 2u);
+        s.player().onMenu("mnublue"); // needs a new file beside the old one: refused
+        EXPECT_EQ(this->snapshot(), before);
+        ::chmod(this->dir.path().c_str(), 0755);
+    });
 }
 
 // A full disk: the write stops where the limit is, and the files are left as they were.

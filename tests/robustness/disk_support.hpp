@@ -1,16 +1,20 @@
 #pragma once
 // A fresh folder on the real disk for a test, made the current folder while the test runs
-// (the programs name their files relative to it), and a file size limit that makes the next
-// writes stop half-way, as a full disk would.
+// (the programs name their files relative to it), a file size limit that makes the next
+// writes stop half-way, as a full disk would, and a way to run a test as an ordinary user.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -94,10 +98,37 @@ private:
     bool ok_ = false;
 };
 
-// Root reads and writes any file whatever its permission bits: the permission rows then run
-// through MemoryFileSystem only.
-inline bool runningAsRoot() {
-    return ::geteuid() == 0;
+// Root reads and writes any file whatever its permission bits, so the rows about permission
+// bits run `body` as an ordinary user. Run as root (as CI is), `body` runs in a child process
+// that has handed `folder` and all in it to the user nobody and given up root for that user
+// before doing anything; the child's failures are reported as usual and fail the test here.
+// Run as any other user, `body` simply runs.
+template <typename Body> void asOrdinaryUser(const std::filesystem::path& folder, Body body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t kNobody = 65534; // the overflow id: there even without a passwd entry
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+            ::geteuid() == 0) {
+            std::fprintf(stderr, "could not give up root for the user nobody\n");
+            std::_Exit(3);
+        }
+        body();
+        std::fflush(nullptr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the rows run as the user nobody failed (their report is above)";
 }
 
 } // namespace quiz::testing
