@@ -5,6 +5,7 @@
 #include "kinds/free_answer/free_records.hpp"
 #include "kinds/multiple_choice/choice_records.hpp"
 #include "kinds/true_false/true_false_record.hpp"
+#include "tools/quiztool/messages.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -24,13 +25,13 @@ const KindLayout& toremaLayout() {
         {{quiz::kFreeQuestionFile, FreeQuestionRecord::length},
          {quiz::kFreeExtraFile, FreeExtraRecord::length}},
         {
-            {"number", 0, NumberCell{}},
-            {"question", 0, TextCell{FreeQuestionRecord::questionField, 75, true}},
-            {"answer1", 0, TextCell{FreeQuestionRecord::answer1Field, 25}},
-            {"answer2", 1, TextCell{FreeExtraRecord::answer2Field}},
-            {"answer3", 1, TextCell{FreeExtraRecord::answer3Field}},
-            {"explanation", 1, TextCell{FreeExtraRecord::explanationField}},
-            {"picture", 0, TextCell{FreeQuestionRecord::pictureField, 50}},
+            {"number", 0, NumberCell{}, Role::Number},
+            {"question", 0, TextCell{FreeQuestionRecord::questionField, 75, true}, Role::Question},
+            {"answer1", 0, TextCell{FreeQuestionRecord::answer1Field, 25}, Role::Answer},
+            {"answer2", 1, TextCell{FreeExtraRecord::answer2Field}, Role::Answer},
+            {"answer3", 1, TextCell{FreeExtraRecord::answer3Field}, Role::Answer},
+            {"explanation", 1, TextCell{FreeExtraRecord::explanationField}, Role::Explanation},
+            {"picture", 0, TextCell{FreeQuestionRecord::pictureField, 50}, Role::Picture},
         },
         1};
     return layout;
@@ -40,11 +41,11 @@ const KindLayout& sorenaLayout() {
     static const KindLayout layout{
         {{quiz::kTrueFalseFile, TrueFalseRecord::length}},
         {
-            {"number", 0, NumberCell{}},
-            {"question", 0, TextCell{TrueFalseRecord::questionField, 50, true}},
-            {"answer", 0, MarkCell{TrueFalseRecord::answerField}},
-            {"explanation", 0, TextCell{TrueFalseRecord::explanationField, 50}},
-            {"picture", 0, TextCell{TrueFalseRecord::pictureField, 20}},
+            {"number", 0, NumberCell{}, Role::Number},
+            {"question", 0, TextCell{TrueFalseRecord::questionField, 50, true}, Role::Question},
+            {"answer", 0, MarkCell{TrueFalseRecord::answerField}, Role::Answer},
+            {"explanation", 0, TextCell{TrueFalseRecord::explanationField, 50}, Role::Explanation},
+            {"picture", 0, TextCell{TrueFalseRecord::pictureField, 20}, Role::Picture},
         },
         1};
     return layout;
@@ -55,14 +56,17 @@ const KindLayout& nobutaLayout() {
         {{quiz::kChoiceQuestionFile, ChoiceQuestionRecord::length},
          {quiz::kChoiceExplanationFile, ChoiceExplanationRecord::length}},
         {
-            {"number", 0, NumberCell{}},
-            {"question", 0, TextCell{ChoiceQuestionRecord::questionField, 50, true}},
-            {"choice1", 0, TextCell{ChoiceQuestionRecord::choiceFields[0], 15}},
-            {"choice2", 0, TextCell{ChoiceQuestionRecord::choiceFields[1], 15}},
-            {"choice3", 0, TextCell{ChoiceQuestionRecord::choiceFields[2], 15}},
-            {"correct", 0, NumberFieldCell{ChoiceQuestionRecord::correctField, 1, 3}},
-            {"explanation", 1, TextCell{ChoiceExplanationRecord::explanationField, 50}},
-            {"picture", 0, TextCell{ChoiceQuestionRecord::pictureField, 20}},
+            {"number", 0, NumberCell{}, Role::Number},
+            {"question", 0, TextCell{ChoiceQuestionRecord::questionField, 50, true},
+             Role::Question},
+            {"choice1", 0, TextCell{ChoiceQuestionRecord::choiceFields[0], 15}, Role::Choice},
+            {"choice2", 0, TextCell{ChoiceQuestionRecord::choiceFields[1], 15}, Role::Choice},
+            {"choice3", 0, TextCell{ChoiceQuestionRecord::choiceFields[2], 15}, Role::Choice},
+            {"correct", 0, NumberFieldCell{ChoiceQuestionRecord::correctField, 1, 3},
+             Role::Correct},
+            {"explanation", 1, TextCell{ChoiceExplanationRecord::explanationField, 50},
+             Role::Explanation},
+            {"picture", 0, TextCell{ChoiceQuestionRecord::pictureField, 20}, Role::Picture},
         },
         1};
     return layout;
@@ -89,17 +93,17 @@ std::string quoted(std::string_view text) {
 std::string textError(const Column& column, const TextCell& cell, std::string_view text) {
     const std::string name(column.name);
     if (const auto bad = firstUnholdable(text))
-        return name + ": " + *bad + " cannot be stored in code page 932";
+        return fill(tr("{1}: {2} cannot be stored in code page 932"), {name, *bad});
     if (cell.isQuestion && quiz::trimBlanks(text).empty())
-        return name + " is empty";
+        return fill(tr("{1} is empty"), {name});
     const std::size_t chars = editorLength(text);
     if (cell.maxChars != 0 && chars > cell.maxChars)
-        return name + " has " + std::to_string(chars) + " characters; at most " +
-               std::to_string(cell.maxChars) + " are allowed";
+        return fill(tr("{1} has {2} characters; at most {3} are allowed"),
+                    {name, std::to_string(chars), std::to_string(cell.maxChars)});
     const std::size_t bytes = quiz::cp932Length(text);
     if (bytes > cell.field.width)
-        return name + " takes " + std::to_string(bytes) +
-               " bytes in code page 932; its field holds " + std::to_string(cell.field.width);
+        return fill(tr("{1} takes {2} bytes in code page 932; its field holds {3}"),
+                    {name, std::to_string(bytes), std::to_string(cell.field.width)});
     return {};
 }
 
@@ -153,32 +157,33 @@ std::string readCell(const Column& column, const QuestionRecords& records, long 
     if (raw == 0)
         return "×";
     if (warning)
-        *warning = std::string(column.name) + " holds " + quiz::decimalText(raw) +
-                   ", neither -1 (○) nor 0 (×); written as the number";
+        *warning = fill(tr("{1} holds {2}, neither -1 (○) nor 0 (×); written as the number"),
+                        {column.name, quiz::decimalText(raw)});
     return quiz::decimalText(raw);
 }
 
 std::optional<std::string> checkCell(const Column& column, std::string_view text) {
     const std::string name(column.name);
     if (!isValidUtf8(text))
-        return name + ": not valid UTF-8";
+        return fill(tr("{1}: not valid UTF-8"), {name});
     if (std::holds_alternative<NumberCell>(column.cell)) {
         const auto n = wholeNumber(text);
         if (!n || *n < kFirstQuestion || *n > kLastQuestion)
-            return name + " must be a whole number from " + std::to_string(kFirstQuestion) +
-                   " to " + std::to_string(kLastQuestion) + ", not " + quoted(text);
+            return fill(tr("{1} must be a whole number from {2} to {3}, not {4}"),
+                        {name, std::to_string(kFirstQuestion), std::to_string(kLastQuestion),
+                         quoted(text)});
         return std::nullopt;
     }
     if (const auto* num = std::get_if<NumberFieldCell>(&column.cell)) {
         const auto n = wholeNumber(text);
         if (!n || *n < num->lo || *n > num->hi)
-            return name + " must be a number from " + std::to_string(num->lo) + " to " +
-                   std::to_string(num->hi) + ", not " + quoted(text);
+            return fill(tr("{1} must be a number from {2} to {3}, not {4}"),
+                        {name, std::to_string(num->lo), std::to_string(num->hi), quoted(text)});
         return std::nullopt;
     }
     if (std::holds_alternative<MarkCell>(column.cell)) {
         if (text != "○" && text != "×")
-            return name + " must be ○ or ×, not " + quoted(text);
+            return fill(tr("{1} must be ○ or ×, not {2}"), {name, quoted(text)});
         return std::nullopt;
     }
     std::string error = textError(column, std::get<TextCell>(column.cell), text);

@@ -48,10 +48,22 @@ struct MarkCell {
     quiz::Flag16 field;
 };
 
+// What a column means to a quiz, for formats that have their own places for these (GIFT).
+enum class Role {
+    Number,
+    Question,
+    Answer,  // an accepted answer (text), or the ○/× of a true/false question
+    Choice,  // one of the choices of a multiple-choice question, in order
+    Correct, // the number of the correct choice
+    Explanation,
+    Picture,
+};
+
 struct Column {
     std::string_view name;
     std::size_t file; // index into KindLayout::files
     std::variant<NumberCell, TextCell, NumberFieldCell, MarkCell> cell;
+    Role role;
 };
 
 struct KindLayout {

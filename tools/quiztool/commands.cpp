@@ -3,24 +3,28 @@
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
 #include "core/records/quiz_header.hpp"
+#include "core/records/write_journal.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/csv.hpp"
+#include "tools/quiztool/gift.hpp"
+#include "tools/quiztool/messages.hpp"
+#include "tools/quiztool/question_source.hpp"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <sstream>
+
+#ifndef QUIZKIT_VERSION
+#define QUIZKIT_VERSION "unknown"
+#endif
 
 namespace quiztool {
 namespace {
 
 constexpr const char* kKinds = "torema, sorena or nobuta";
-constexpr std::size_t kHeaderNameBytes = 30;
-
-std::string inDir(const std::string& dir, const std::string& name) {
-    if (dir.empty())
-        return name;
-    return dir.back() == '/' ? dir + name : dir + "/" + name;
-}
+constexpr std::size_t kHeaderNameBytes = quiz::QuizHeader::nameField.width;
 
 // A whole file read without ever creating it; a missing file reads as empty.
 struct FileContent {
@@ -46,7 +50,7 @@ bool loadKind(const KindLayout& layout, quiz::FileSystem& fs, const std::string&
         const std::string path = inDir(dir, f.path);
         auto content = loadFile(fs, path);
         if (!content) {
-            err << "quiztool: cannot read " << path << '\n';
+            err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
             return false;
         }
         contents.push_back(std::move(*content));
@@ -56,22 +60,6 @@ bool loadKind(const KindLayout& layout, quiz::FileSystem& fs, const std::string&
 
 std::uint64_t offsetOf(long long n, std::size_t length) {
     return static_cast<std::uint64_t>(n - 1) * length;
-}
-
-// Question n as the files hold it; bytes past a file's end read as zero.
-QuestionRecords recordsAt(const KindLayout& layout, const std::vector<FileContent>& contents,
-                          long long n) {
-    QuestionRecords records = emptyRecords(layout);
-    for (std::size_t f = 0; f < layout.files.size(); ++f) {
-        const std::string& bytes = contents[f].bytes;
-        const std::uint64_t offset = offsetOf(n, layout.files[f].length);
-        if (offset >= bytes.size())
-            continue;
-        const std::size_t take = std::min<std::size_t>(
-            records[f].size(), bytes.size() - static_cast<std::size_t>(offset));
-        std::memcpy(records[f].data(), bytes.data() + offset, take);
-    }
-    return records;
 }
 
 // Puts question n into the file images; a shorter file is first extended with zeros, as a
@@ -88,11 +76,6 @@ void putRecords(const KindLayout& layout, std::vector<FileContent>& contents, lo
     }
 }
 
-long long recordCount(const KindLayout& layout, const std::vector<FileContent>& contents) {
-    const std::size_t length = layout.files[0].length;
-    return static_cast<long long>((contents[0].bytes.size() + length - 1) / length);
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names)
@@ -100,28 +83,100 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
-int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+// Reports a cell's warning the way export and show do.
+void warnAbout(const QuestionSource& source, const Column& column, long long n,
+               const std::string& warning, std::ostream& err) {
+    err << fill(tr("quiztool: {1}: question {2}: {3}"),
+                {source.pathOf(column.file), std::to_string(n), warning})
+        << '\n';
+}
+
+// The quiz name from the header file, without its trailing blanks; "" when there is none.
+std::optional<std::string> quizName(const Invocation& inv, quiz::FileSystem& fs,
+                                    std::ostream& err) {
+    const std::string path = inDir(inv.dir, quiz::programFiles(inv.program).header);
+    quiz::QuizHeader header;
+    if (fs.fileSize(path) && !quiz::readHeader(fs, path, header)) {
+        err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
+        return std::nullopt;
+    }
+    return quiz::trimBlanks(header.name());
+}
+
+// The whole export in memory: at most kLastQuestion questions, so a bounded size, and
+// nothing is written anywhere before every question is known to fit the chosen encoding.
+std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& fs,
+                                      std::ostream& err) {
     const KindLayout& layout = layoutOf(inv.program);
-    std::vector<FileContent> contents;
-    if (!loadKind(layout, fs, inv.dir, contents, err))
-        return kExitDataError;
-    std::string csv = csvRow(layout.columnNames());
-    const long long records = recordCount(layout, contents);
-    for (long long n = 1; n <= records; ++n) {
-        const QuestionRecords question = recordsAt(layout, contents, n);
+    QuestionSource source(layout, fs, inv.dir);
+    source.open();
+    const bool cp932 = inv.encoding == Encoding::Cp932;
+    const bool gift = inv.format == ExportFormat::Gift;
+    std::string text;
+    if (gift) {
+        const auto name = quizName(inv, fs, err);
+        if (!name)
+            return std::nullopt;
+        if (!name->empty())
+            text += giftCategory(*name);
+    } else {
+        text = csvRow(layout.columnNames());
+    }
+    // The editor writes no question past the limit; the rest of a longer file is not read.
+    const long long records = source.records();
+    if (records > kLastQuestion)
+        err << fill(tr("quiztool: {1} holds {2} records; only questions {3} to {4} are "
+                       "exported"),
+                    {source.pathOf(0), std::to_string(records), std::to_string(kFirstQuestion),
+                     std::to_string(kLastQuestion)})
+            << '\n';
+    QuestionRecords question;
+    for (long long n = kFirstQuestion; n <= std::min(records, kLastQuestion); ++n) {
+        if (!source.read(n, question, err))
+            return std::nullopt;
         if (!isPresent(layout, question))
             continue;
+        if (gift) {
+            std::string warning;
+            if (const auto block = giftQuestion(layout, question, n, &warning))
+                text += *block;
+            else
+                warnAbout(source, layout.columns[0], n, warning, err);
+            continue;
+        }
         std::vector<std::string> row;
         for (const Column& column : layout.columns) {
             std::string warning;
             row.push_back(readCell(column, question, n, &warning));
             if (!warning.empty())
-                err << "quiztool: " << inDir(inv.dir, layout.files[column.file].path)
-                    << ": question " << n << ": " << warning << '\n';
+                warnAbout(source, column, n, warning, err);
+            if (const auto bad = cp932 ? firstUnholdable(row.back()) : std::nullopt) {
+                err << fill(tr("quiztool: question {1}, {2}: {3} cannot be written in code "
+                               "page 932; nothing was written"),
+                            {std::to_string(n), column.name, *bad})
+                    << '\n';
+                return std::nullopt;
+            }
         }
-        csv += csvRow(row);
+        text += csvRow(row);
     }
-    out << csv;
+    if (cp932)
+        return toCp932Exact(text);
+    return inv.byteOrderMark ? std::string(kUtf8ByteOrderMark) + text : text;
+}
+
+int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+    const auto text = exportText(inv, fs, err);
+    if (!text)
+        return kExitDataError;
+    if (inv.outputPath.empty()) {
+        out << *text;
+        return kExitOk;
+    }
+    if (!fs.replace(inv.outputPath, *text)) {
+        err << fill(tr("quiztool: cannot write {1}"), {inv.outputPath}) << '\n';
+        return kExitDataError;
+    }
     return kExitOk;
 }
 
@@ -131,19 +186,60 @@ struct ImportRow {
     std::vector<std::string> cells;
 };
 
-int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
-    const KindLayout& layout = layoutOf(inv.program);
-    const std::string& file = inv.csvPath;
-    const auto csv = loadFile(fs, file);
-    if (!csv || !csv->exists) {
-        err << "quiztool: cannot read " << file << '\n';
-        return kExitDataError;
+// Whether every field of the row is empty: a row of commas only, as spreadsheets leave them.
+bool isBlankRow(const CsvRow& row) {
+    return row.error.empty() && std::all_of(row.fields.begin(), row.fields.end(),
+                                            [](const std::string& f) { return f.empty(); });
+}
+
+// The CSV to import as UTF-8 text; nothing, with the reason on `err`, when it cannot be read.
+std::optional<std::string> importText(const Invocation& inv, quiz::FileSystem& fs, std::istream& in,
+                                      const std::string& file, std::ostream& err) {
+    std::string bytes;
+    if (inv.csvPath == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            err << fill(tr("quiztool: cannot read {1}"), {file}) << '\n';
+            return std::nullopt;
+        }
+    } else {
+        const auto csv = loadFile(fs, inv.csvPath);
+        if (!csv || !csv->exists) {
+            err << fill(tr("quiztool: cannot read {1}"), {file}) << '\n';
+            return std::nullopt;
+        }
+        bytes = std::move(csv->bytes);
     }
-    const std::vector<CsvRow> rows = parseCsv(csv->bytes);
+    if (auto decoded = decodeText(bytes, inv.encoding))
+        return std::move(decoded->utf8);
+    if (inv.encoding == Encoding::Detect)
+        err << fill(tr("{1}: the file is neither UTF-8 (line {2} is not) nor code page 932 "
+                       "(line {3} is not); save it in one of them"),
+                    {file, std::to_string(firstBadLine(bytes, Encoding::Utf8)),
+                     std::to_string(firstBadLine(bytes, Encoding::Cp932))})
+            << '\n';
+    else
+        err << fill(tr("{1}:{2}: not valid {3} (--encoding {4}); nothing was written"),
+                    {file, std::to_string(firstBadLine(bytes, inv.encoding)),
+                     tr(encodingName(inv.encoding)),
+                     inv.encoding == Encoding::Cp932 ? "cp932" : "utf-8"})
+            << '\n';
+    return std::nullopt;
+}
+
+int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    const KindLayout& layout = layoutOf(inv.program);
+    const std::string file = inv.csvPath == "-" ? tr("(standard input)") : inv.csvPath;
+    const auto text = importText(inv, fs, in, file, err);
+    if (!text)
+        return kExitDataError;
+    const std::vector<CsvRow> rows = parseCsv(*text);
     const std::vector<std::string> names = layout.columnNames();
     if (rows.empty() || !rows[0].error.empty() || rows[0].fields != names) {
-        err << file << ':' << (rows.empty() ? 1 : rows[0].line)
-            << ": the header row must be exactly: " << joined(names) << '\n';
+        err << fill(tr("{1}:{2}: the header row must be exactly: {3}"),
+                    {file, std::to_string(rows.empty() ? 1 : rows[0].line), joined(names)})
+            << '\n';
         return kExitDataError;
     }
 
@@ -152,12 +248,15 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
     std::size_t failing = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
+        if (isBlankRow(row))
+            continue;
         std::vector<std::string> problems;
         if (!row.error.empty()) {
             problems.push_back(row.error);
         } else if (row.fields.size() != names.size()) {
-            problems.push_back("expected " + std::to_string(names.size()) + " fields, found " +
-                               std::to_string(row.fields.size()));
+            problems.push_back(
+                fill(tr("expected {1} fields, found {2}"),
+                     {std::to_string(names.size()), std::to_string(row.fields.size())}));
         } else {
             for (std::size_t c = 0; c < layout.columns.size(); ++c)
                 if (auto problem = checkCell(layout.columns[c], row.fields[c]))
@@ -170,8 +269,8 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
                 number = *n;
                 const auto [it, fresh] = lineOfNumber.emplace(number, row.line);
                 if (!fresh)
-                    problems.push_back("number " + std::to_string(number) +
-                                       " was already given on line " + std::to_string(it->second));
+                    problems.push_back(fill(tr("number {1} was already given on line {2}"),
+                                            {std::to_string(number), std::to_string(it->second)}));
             }
         for (const std::string& p : problems)
             err << file << ':' << row.line << ": " << p << '\n';
@@ -181,8 +280,10 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
             accepted.push_back({number, row.fields});
     }
     if (failing > 0) {
-        err << "quiztool: " << file << ": " << failing
-            << (failing == 1 ? " row fails" : " rows fail") << " the checks; nothing was written\n";
+        err << fill(trn("quiztool: {1}: {2} row fails the checks; nothing was written",
+                        "quiztool: {1}: {2} rows fail the checks; nothing was written", failing),
+                    {file, std::to_string(failing)})
+            << '\n';
         return kExitDataError;
     }
 
@@ -197,24 +298,40 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
         putRecords(layout, after, row.number, records);
     }
     if (!accepted.empty()) {
+        // The bytes that change in each file, written all or nothing even when quiztool is
+        // killed half-way (core/records/write_journal.hpp). The images only ever grow.
+        std::vector<quiz::FileWrite> writes;
+        std::string names;
         for (std::size_t f = 0; f < layout.files.size(); ++f) {
-            const std::string path = inDir(inv.dir, layout.files[f].path);
-            if (fs.replace(path, after[f].bytes))
+            const std::string& old = before[f].bytes;
+            const std::string& now = after[f].bytes;
+            const auto first = static_cast<std::size_t>(
+                std::mismatch(old.begin(),
+                              old.begin() +
+                                  static_cast<std::ptrdiff_t>(std::min(old.size(), now.size())),
+                              now.begin())
+                    .first -
+                old.begin());
+            if (first == now.size() && old.size() == now.size())
                 continue;
-            // Put back the files already written, so that the quiz stays as it was.
-            bool restored = true;
-            for (std::size_t g = 0; g < f; ++g)
-                restored =
-                    fs.replace(inDir(inv.dir, layout.files[g].path), before[g].bytes) && restored;
-            err << "quiztool: cannot write " << path
-                << (f == 0     ? "; nothing was written"
-                    : restored ? "; the files written before it were put back"
-                               : "; the files written before it could not be put back either")
-                << '\n';
+            std::size_t end = now.size();
+            if (old.size() == now.size())
+                while (end > first && old[end - 1] == now[end - 1])
+                    --end;
+            const std::string path = inDir(inv.dir, layout.files[f].path);
+            names += (names.empty() ? "" : ", ") + path;
+            writes.push_back(
+                {path,
+                 first,
+                 {reinterpret_cast<const std::uint8_t*>(now.data()) + first, end - first}});
+        }
+        if (!quiz::writeAllOrNothing(fs, writes)) {
+            err << "quiztool: cannot write " << names << "; nothing was written\n";
             return kExitDataError;
         }
     }
-    out << "imported " << accepted.size() << (accepted.size() == 1 ? " question" : " questions")
+    out << fill(trn("imported {1} question", "imported {1} questions", accepted.size()),
+                {std::to_string(accepted.size())})
         << '\n';
     return kExitOk;
 }
@@ -222,20 +339,21 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
 int showQuestion(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out,
                  std::ostream& err) {
     const KindLayout& layout = layoutOf(inv.program);
-    std::vector<FileContent> contents;
-    if (!loadKind(layout, fs, inv.dir, contents, err))
+    QuestionSource source(layout, fs, inv.dir);
+    source.open();
+    QuestionRecords question;
+    if (!source.read(inv.number, question, err))
         return kExitDataError;
-    const QuestionRecords question = recordsAt(layout, contents, inv.number);
     for (const Column& column : layout.columns) {
         std::string warning;
         out << column.name << ": " << readCell(column, question, inv.number, &warning) << '\n';
         if (!warning.empty())
-            err << "quiztool: " << inDir(inv.dir, layout.files[column.file].path) << ": question "
-                << inv.number << ": " << warning << '\n';
+            warnAbout(source, column, inv.number, warning, err);
     }
     if (!isPresent(layout, question))
-        err << "quiztool: note: question " << inv.number
-            << " is not present (its question is empty)\n";
+        err << fill(tr("quiztool: note: question {1} is not present (its question is empty)"),
+                    {std::to_string(inv.number)})
+            << '\n';
     return kExitOk;
 }
 
@@ -248,7 +366,7 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
     const std::string path = inDir(inv.dir, quiz::programFiles(inv.program).header);
     quiz::QuizHeader header; // a missing file reads as count 0 and no name
     if (fs.fileSize(path) && !quiz::readHeader(fs, path, header)) {
-        err << "quiztool: cannot read " << path << '\n';
+        err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
         return kExitDataError;
     }
     if (!inv.count && !inv.name) {
@@ -260,12 +378,14 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
     if (inv.count) {
         const std::string& text = *inv.count;
         if (!isValidUtf8(text) || !quiz::isPlainNumber(text)) {
-            err << "quiztool: --count must be a number\n";
+            err << tr("quiztool: --count must be a number") << '\n';
             return kExitDataError;
         }
         if (quiz::leadingNumber(text) > static_cast<double>(kLastQuestion)) {
-            err << "quiztool: --count " << text << " is too large: a quiz holds at most "
-                << kLastQuestion << " questions\n";
+            err << fill(tr("quiztool: --count {1} is too large: a quiz holds at most {2} "
+                           "questions"),
+                        {text, std::to_string(kLastQuestion)})
+                << '\n';
             return kExitDataError;
         }
         count = quiz::toInt16(quiz::boxNumber(text));
@@ -273,16 +393,18 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
     if (inv.name) {
         const std::string& name = *inv.name;
         if (!isValidUtf8(name)) {
-            err << "quiztool: --name is not valid UTF-8\n";
+            err << tr("quiztool: --name is not valid UTF-8") << '\n';
             return kExitDataError;
         }
         if (const auto bad = firstUnholdable(name)) {
-            err << "quiztool: --name: " << *bad << " cannot be stored in code page 932\n";
+            err << fill(tr("quiztool: --name: {1} cannot be stored in code page 932"), {*bad})
+                << '\n';
             return kExitDataError;
         }
         if (const std::size_t bytes = quiz::cp932Length(name); bytes > kHeaderNameBytes) {
-            err << "quiztool: --name takes " << bytes << " bytes in code page 932; at most "
-                << kHeaderNameBytes << " fit\n";
+            err << fill(tr("quiztool: --name takes {1} bytes in code page 932; at most {2} fit"),
+                        {std::to_string(bytes), std::to_string(kHeaderNameBytes)})
+                << '\n';
             return kExitDataError;
         }
     }
@@ -296,7 +418,7 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
         written = quiz::writeRecord(fs, path, 1, header);
     }
     if (!written) {
-        err << "quiztool: cannot write " << path << '\n';
+        err << fill(tr("quiztool: cannot write {1}"), {path}) << '\n';
         return kExitDataError;
     }
     printHeader(header, out);
@@ -304,71 +426,176 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
 }
 
 bool takesValue(const std::string& option) {
-    return option == "--dir" || option == "--count" || option == "--name";
+    return option == "--dir" || option == "--count" || option == "--name" ||
+           option == "--encoding" || option == "--format" || option == "--output" || option == "-o";
+}
+
+// "  torema  question 75, answer1 25, ..." lines: each kind's checks as the column table has
+// them, wrapped under the kind's name.
+std::string checksOf(quiz::ProgramId id) {
+    std::vector<std::string> items;
+    std::string rules;
+    for (const Column& column : layoutOf(id).columns) {
+        if (const auto* text = std::get_if<TextCell>(&column.cell); text && text->maxChars)
+            items.push_back(std::string(column.name) + " " + std::to_string(text->maxChars));
+        else if (std::holds_alternative<MarkCell>(column.cell))
+            rules += fill(tr("; {1} is ○ or ×"), {column.name});
+        else if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+            rules += fill(tr("; {1} is {2} to {3}"),
+                          {column.name, std::to_string(num->lo), std::to_string(num->hi)});
+    }
+    std::string name(quiz::programName(id));
+    name.resize(8, ' ');
+    std::string out = "  " + name;
+    std::size_t width = out.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? "," : rules);
+        if (i > 0 && width + 1 + item.size() > 78) {
+            out += "\n          ";
+            width = 10;
+        } else if (i > 0) {
+            out += ' ';
+            ++width;
+        }
+        out += item;
+        width += item.size();
+    }
+    return out + "\n";
+}
+
+// Checks and takes the options of export and import; the problem when they do not fit.
+std::optional<std::string> exportOptions(Invocation& inv,
+                                         const std::optional<std::string>& encoding,
+                                         const std::optional<std::string>& format,
+                                         const std::optional<std::string>& output) {
+    const bool exporting = inv.command == Command::Export;
+    if (!exporting && (inv.byteOrderMark || format || output))
+        return fill(tr("{1} belongs to the export command"), {inv.byteOrderMark ? "--bom"
+                                                              : format          ? "--format"
+                                                                                : "--output"});
+    if (encoding) {
+        if (!exporting && inv.command != Command::Import)
+            return tr("--encoding belongs to the export and import commands");
+        const auto e = encodingByName(*encoding);
+        if (!e)
+            return fill(tr("unknown encoding '{1}' (utf-8 or cp932)"), {*encoding});
+        inv.encoding = *e;
+    }
+    if (format) {
+        if (*format == "gift")
+            inv.format = ExportFormat::Gift;
+        else if (*format != "csv")
+            return fill(tr("unknown format '{1}' (csv or gift)"), {*format});
+    }
+    if (inv.encoding == Encoding::Cp932 && exporting &&
+        (inv.byteOrderMark || inv.format == ExportFormat::Gift))
+        return inv.byteOrderMark ? tr("--bom is for UTF-8, not --encoding cp932")
+                                 : tr("GIFT is written in UTF-8, not --encoding cp932");
+    if (output) {
+        if (output->empty())
+            return tr("--output needs a file name");
+        inv.outputPath = *output;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::string helpText() {
+    constexpr quiz::ProgramId kPrograms[] = {quiz::ProgramId::Torema, quiz::ProgramId::Sorena,
+                                             quiz::ProgramId::Nobuta};
     std::string columns;
-    for (const quiz::ProgramId id :
-         {quiz::ProgramId::Torema, quiz::ProgramId::Sorena, quiz::ProgramId::Nobuta}) {
+    std::string checks;
+    for (const quiz::ProgramId id : kPrograms) {
         std::string name(quiz::programName(id));
         name.resize(8, ' ');
         columns += "  " + name + joined(layoutOf(id).columnNames()) + "\n";
+        checks += checksOf(id);
     }
-    return "Usage: quiztool [--dir D] COMMAND KIND [ARGUMENTS]\n"
-           "\n"
-           "Reads and writes the quiz files of the quiz kit for quiz authors. KIND is torema\n"
-           "(free answer), sorena (true/false, ○/×) or nobuta (multiple choice) and picks that\n"
-           "program's files in the folder D, or in the current folder without --dir.\n"
-           "\n"
-           "Commands:\n"
-           "  export KIND       Write the present questions as UTF-8 CSV to standard output:\n"
-           "                    a header row, then one row per question in number order.\n"
-           "                    Missing files read as an empty quiz; nothing is created.\n"
-           "  import KIND FILE  Read questions from the CSV FILE (the format export writes; a\n"
-           "                    UTF-8 byte order mark and LF-only line ends are accepted) and\n"
-           "                    write them at their numbers. Every row is checked first, as\n"
-           "                    the question editor checks it, and for text that does not fit\n"
-           "                    its field in code page 932. If any row fails, nothing is\n"
-           "                    written and each problem is reported as FILE:LINE: reason.\n"
-           "                    The quiz header is not changed: register it with 'header'.\n"
-           "  header KIND       Print the question count and the quiz name.\n"
-           "  header KIND --count N --name TEXT\n"
-           "                    Register the count and/or the name (either option may be left\n"
-           "                    out; what is not given keeps its stored value).\n"
-           "  show KIND N       Print question N, one 'field: value' line per column.\n"
-           "  help              Print this help.\n"
-           "\n"
-           "Options (they may stand anywhere on the line):\n"
-           "  --dir D           The folder that holds the quiz files.\n"
-           "  --count N         header: the number of questions, a number up to 1000 (no lower\n"
-           "                    bound); a fraction is rounded, a half to the even neighbour.\n"
-           "  --name TEXT       header: the quiz name, at most 30 bytes in code page 932\n"
-           "                    (15 full-width characters).\n"
-           "  -h, --help        Print this help.\n"
-           "\n"
-           "CSV columns (the header row must be exactly these):\n" +
-           columns +
-           "\n"
-           "Import checks: number is a whole number from 1 to 1000, each at most once; the\n"
-           "question may not be empty. Limits in characters (a line break counts two):\n"
-           "  torema  question 75, answer1 25, picture 50\n"
-           "  sorena  question 50, explanation 50, picture 20; answer is ○ or ×\n"
-           "  nobuta  question 50, explanation 50, choice1-3 15 each, picture 20;\n"
-           "          correct is 1, 2 or 3\n"
-           "Every text must be valid UTF-8, hold only characters of code page 932 and fit its\n"
-           "field in bytes.\n"
-           "\n"
-           "Exit status: 0 success, 1 a file or data error, 2 a usage error.\n";
+    return std::string(tr(
+               "Usage: quiztool [--dir D] COMMAND KIND [ARGUMENTS]\n"
+               "\n"
+               "Reads and writes the quiz files of the quiz kit for quiz authors. KIND is torema\n"
+               "(free answer), sorena (true/false, ○/×) or nobuta (multiple choice) and picks "
+               "that\n"
+               "program's files in the folder D, or in the current folder without --dir.\n")) +
+           "\n" +
+           tr("Commands:\n"
+              "  export KIND       Write the present questions as CSV to standard output: a\n"
+              "                    header row, then one row per question in number order.\n"
+              "                    The CSV is UTF-8 unless --encoding says otherwise; --format\n"
+              "                    gift writes Moodle's GIFT format instead. Missing files read\n"
+              "                    as an empty quiz; nothing is created.\n"
+              "  import KIND FILE  Read questions from the CSV FILE (- for standard input) in\n"
+              "                    the format export writes, and write them at their numbers.\n"
+              "                    The CSV may be UTF-8, with or without a byte order mark, or\n"
+              "                    code page 932 (as spreadsheets save it in Japan), with CR LF\n"
+              "                    or LF line ends. Rows whose every field is empty (a row of\n"
+              "                    commas only) are skipped. Every row is checked first, as\n"
+              "                    the question editor checks it, and for text that does not\n"
+              "                    fit its field in code page 932. If any row fails, nothing\n"
+              "                    is written and each problem is reported as FILE:LINE:\n"
+              "                    reason. The quiz header is not changed: register it with\n"
+              "                    'header'.\n"
+              "  header KIND       Print the question count and the quiz name.\n"
+              "  header KIND --count N --name TEXT\n"
+              "                    Register the count and/or the name (either option may be left\n"
+              "                    out; what is not given keeps its stored value).\n"
+              "  show KIND N       Print question N, one 'field: value' line per column.\n"
+              "  help              Print this help.\n") +
+           "\n" +
+           tr("Options (they may stand anywhere on the line):\n"
+              "  --dir D           The folder that holds the quiz files.\n"
+              "  --encoding E      utf-8 or cp932 (code page 932). import: read the CSV in E;\n"
+              "                    without it, a file that is valid UTF-8 is read as UTF-8,\n"
+              "                    any other as code page 932, and a file that is neither is\n"
+              "                    refused. export: write the CSV in E (UTF-8 without it);\n"
+              "                    text that code page 932 cannot hold is refused, naming the\n"
+              "                    question and the column, and nothing is written.\n"
+              "  --bom             export: begin the UTF-8 output with a byte order mark, so\n"
+              "                    that a spreadsheet opening it by double-click reads UTF-8.\n"
+              "  --format F        export: csv (the default) or gift, Moodle's GIFT format in\n"
+              "                    UTF-8: torema as short-answer questions with their accepted\n"
+              "                    answers, sorena as true/false, nobuta as multiple choice\n"
+              "                    with the correct choice marked; the explanation is the\n"
+              "                    general feedback, the quiz name the category, and a comment\n"
+              "                    names the picture file.\n"
+              "  -o, --output FILE export: write FILE instead of standard output; the file is\n"
+              "                    replaced whole, or left as it was when writing fails.\n") +
+           fill(tr("  --count N         header: the number of questions, a number up to {1} (no "
+                   "lower\n"
+                   "                    bound); a fraction is rounded, a half to the even "
+                   "neighbour.\n"
+                   "  --name TEXT       header: the quiz name, at most {2} bytes in code page 932\n"
+                   "                    ({3} full-width characters).\n"),
+                {std::to_string(kLastQuestion), std::to_string(kHeaderNameBytes),
+                 std::to_string(kHeaderNameBytes / 2)}) +
+           tr("  -h, --help        Print this help.\n"
+              "  --version         Print the version.\n") +
+           "\n" + tr("CSV columns (the header row must be exactly these):\n") + columns + "\n" +
+           fill(tr("Import checks: number is a whole number from {1} to {2}, each at most once; "
+                   "the\n"
+                   "question may not be empty. Limits in characters (a line break counts two):\n"),
+                {std::to_string(kFirstQuestion), std::to_string(kLastQuestion)}) +
+           checks +
+           tr("Every text must hold only characters of code page 932 and fit its field in "
+              "bytes.\n") +
+           "\n" + tr("Exit status: 0 success, 1 a file or data error, 2 a usage error.\n");
+}
+
+std::string versionText() {
+    return "quiztool (quizkit) " QUIZKIT_VERSION "\n";
 }
 
 ParsedArguments parseArguments(const std::vector<std::string>& args) {
     Invocation inv;
     std::vector<std::string> positional;
     std::optional<std::string> dir;
+    std::optional<std::string> encoding;
+    std::optional<std::string> format;
+    std::optional<std::string> output;
     bool help = false;
+    bool version = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -384,6 +611,14 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             help = true;
             continue;
         }
+        if (arg == "--version") {
+            version = true;
+            continue;
+        }
+        if (arg == "--bom") {
+            inv.byteOrderMark = true;
+            continue;
+        }
         std::string option = arg;
         std::optional<std::string> value;
         if (const auto eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
@@ -391,25 +626,32 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
         }
         if (!takesValue(option))
-            return {std::nullopt, "unknown option " + option};
+            return {std::nullopt, fill(tr("unknown option {1}"), {option})};
         if (!value) {
             if (i + 1 >= args.size())
-                return {std::nullopt, option + " needs a value"};
+                return {std::nullopt, fill(tr("{1} needs a value"), {option})};
             value = args[++i];
         }
-        std::optional<std::string>& slot = option == "--dir"     ? dir
-                                           : option == "--count" ? inv.count
-                                                                 : inv.name;
+        std::optional<std::string>& slot = option == "--dir"        ? dir
+                                           : option == "--count"    ? inv.count
+                                           : option == "--name"     ? inv.name
+                                           : option == "--encoding" ? encoding
+                                           : option == "--format"   ? format
+                                                                    : output;
         if (slot)
-            return {std::nullopt, option + " is given twice"};
+            return {std::nullopt, fill(tr("{1} is given twice"), {option})};
         slot = std::move(*value);
     }
     if (help || (!positional.empty() && positional[0] == "help")) {
         inv.command = Command::Help;
         return {inv, {}};
     }
+    if (version) {
+        inv.command = Command::Version;
+        return {inv, {}};
+    }
     if (positional.empty())
-        return {std::nullopt, "no command given"};
+        return {std::nullopt, tr("no command given")};
 
     const std::string& command = positional[0];
     std::size_t extra = 0; // positional arguments after KIND
@@ -424,50 +666,66 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         inv.command = Command::Show;
         extra = 1;
     } else {
-        return {std::nullopt, "unknown command '" + command + "'"};
+        return {std::nullopt, fill(tr("unknown command '{1}'"), {command})};
     }
     if (positional.size() < 2)
-        return {std::nullopt, command + " needs a kind: " + kKinds};
+        return {std::nullopt, fill(tr("{1} needs a kind: {2}"), {command, tr(kKinds)})};
     const auto program = quiz::programByName(positional[1]);
     if (!program)
-        return {std::nullopt, "unknown kind '" + positional[1] + "' (" + kKinds + ")"};
+        return {std::nullopt, fill(tr("unknown kind '{1}' ({2})"), {positional[1], tr(kKinds)})};
     inv.program = *program;
     if (positional.size() < 2 + extra)
-        return {std::nullopt, command == "import" ? "import needs the CSV file to read"
-                                                  : "show needs a question number"};
+        return {std::nullopt, command == "import" ? tr("import needs the CSV file to read")
+                                                  : tr("show needs a question number")};
     if (positional.size() > 2 + extra)
         return {std::nullopt,
-                "too many arguments for " + command + ": '" + positional[2 + extra] + "'"};
+                fill(tr("too many arguments for {1}: '{2}'"), {command, positional[2 + extra]})};
     if (inv.command != Command::Header && (inv.count || inv.name))
         return {std::nullopt,
-                std::string(inv.count ? "--count" : "--name") + " belongs to the header command"};
+                fill(tr("{1} belongs to the header command"), {inv.count ? "--count" : "--name"})};
+    if (auto problem = exportOptions(inv, encoding, format, output))
+        return {std::nullopt, std::move(*problem)};
     if (inv.command == Command::Import)
         inv.csvPath = positional[2];
     if (inv.command == Command::Show) {
         const auto n = wholeNumber(positional[2]);
         if (!n || *n < 1 || *n > 32767)
             return {std::nullopt,
-                    "the question number must be a whole number from 1 to 32767, not '" +
-                        positional[2] + "'"};
+                    fill(tr("the question number must be a whole number from 1 to 32767, not "
+                            "'{1}'"),
+                         {positional[2]})};
         inv.number = *n;
     }
     if (dir) {
         if (dir->empty())
-            return {std::nullopt, "--dir needs a folder"};
+            return {std::nullopt, tr("--dir needs a folder")};
         inv.dir = *dir;
     }
     return {inv, {}};
 }
 
-int execute(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+int execute(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    if (inv.command != Command::Help && inv.command != Command::Version) {
+        // Settle what an interrupted write left in the folder before reading it.
+        std::vector<std::string> files;
+        for (const QuestionFile& f : layoutOf(inv.program).files)
+            files.emplace_back(f.path);
+        files.push_back(quiz::programFiles(inv.program).header);
+        files.push_back(quiz::programFiles(inv.program).settings);
+        (void)quiz::recoverFolder(fs, inv.dir, files);
+    }
     switch (inv.command) {
     case Command::Help:
         out << helpText();
         return kExitOk;
+    case Command::Version:
+        out << versionText();
+        return kExitOk;
     case Command::Export:
         return exportQuiz(inv, fs, out, err);
     case Command::Import:
-        return importQuiz(inv, fs, out, err);
+        return importQuiz(inv, fs, in, out, err);
     case Command::Header:
         return header(inv, fs, out, err);
     case Command::Show:
@@ -476,14 +734,29 @@ int execute(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std:
     return kExitUsageError;
 }
 
-int run(const std::vector<std::string>& args, quiz::FileSystem& fs, std::ostream& out,
-        std::ostream& err) {
+int execute(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+    std::istringstream none;
+    return execute(inv, fs, none, out, err);
+}
+
+std::string usageMessage(const std::string& error) {
+    return fill(tr("quiztool: {1} (see 'quiztool --help')"), {error}) + "\n";
+}
+
+int run(const std::vector<std::string>& args, quiz::FileSystem& fs, std::istream& in,
+        std::ostream& out, std::ostream& err) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.invocation) {
-        err << "quiztool: " << parsed.error << " (see 'quiztool --help')\n";
+        err << usageMessage(parsed.error);
         return kExitUsageError;
     }
-    return execute(*parsed.invocation, fs, out, err);
+    return execute(*parsed.invocation, fs, in, out, err);
+}
+
+int run(const std::vector<std::string>& args, quiz::FileSystem& fs, std::ostream& out,
+        std::ostream& err) {
+    std::istringstream none;
+    return run(args, fs, none, out, err);
 }
 
 } // namespace quiztool

@@ -1,5 +1,7 @@
 #include "tools/quiztool/csv.hpp"
 
+#include "tools/quiztool/messages.hpp"
+
 namespace quiztool {
 namespace {
 
@@ -102,23 +104,24 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
                     ++i;
                 }
                 if (!closed) {
-                    row.error =
-                        "field " + std::to_string(fieldNumber) + ": a quoted field is never closed";
+                    row.error = fill(tr("field {1}: a quoted field is never closed"),
+                                     {std::to_string(fieldNumber)});
                     rows.push_back(std::move(row));
                     return rows;
                 }
                 if (i < n && text[i] != ',' && !isLineBreak(text[i])) {
-                    row.error =
-                        "field " + std::to_string(fieldNumber) + ": text after the closing quote";
+                    row.error = fill(tr("field {1}: text after the closing quote"),
+                                     {std::to_string(fieldNumber)});
                     skipRestOfLine(text, i, line);
                     break;
                 }
             } else {
                 while (i < n && text[i] != ',' && !isLineBreak(text[i])) {
                     if (text[i] == '"' && row.error.empty())
-                        row.error = "field " + std::to_string(fieldNumber) +
-                                    ": a quote inside a field that is not quoted (quote the "
-                                    "whole field and double the quote)";
+                        row.error = fill(tr("field {1}: a quote inside a field that is not "
+                                            "quoted (quote the whole field and double the "
+                                            "quote)"),
+                                         {std::to_string(fieldNumber)});
                     field += text[i];
                     ++i;
                 }

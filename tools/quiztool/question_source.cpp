@@ -1,0 +1,50 @@
+#include "tools/quiztool/question_source.hpp"
+
+#include "tools/quiztool/messages.hpp"
+
+#include <algorithm>
+
+namespace quiztool {
+
+std::string inDir(const std::string& dir, const std::string& name) {
+    if (dir.empty())
+        return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+QuestionSource::QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir)
+    : layout_(layout), fs_(fs), dir_(std::move(dir)) {}
+
+std::string QuestionSource::pathOf(std::size_t file) const {
+    return inDir(dir_, layout_.files[file].path);
+}
+
+void QuestionSource::open() {
+    sizes_.clear();
+    for (std::size_t f = 0; f < layout_.files.size(); ++f)
+        sizes_.push_back(fs_.fileSize(pathOf(f)).value_or(0));
+}
+
+long long QuestionSource::records() const {
+    const std::uint64_t length = layout_.files[0].length;
+    return static_cast<long long>((sizes_.at(0) + length - 1) / length);
+}
+
+bool QuestionSource::read(long long n, QuestionRecords& records, std::ostream& err) {
+    records = emptyRecords(layout_);
+    for (std::size_t f = 0; f < layout_.files.size(); ++f) {
+        const std::uint64_t length = layout_.files[f].length;
+        const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length;
+        if (offset >= sizes_.at(f))
+            continue; // past the end (or a missing file): all zero, and nothing is created
+        const auto take = static_cast<std::size_t>(std::min(length, sizes_[f] - offset));
+        std::vector<std::uint8_t>& record = records[f];
+        if (!fs_.readAt(pathOf(f), offset, std::span(record.data(), take))) {
+            err << fill(tr("quiztool: cannot read {1}"), {pathOf(f)}) << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace quiztool

@@ -1,0 +1,43 @@
+#pragma once
+// A kind's questions read from its files one question at a time, through the file system
+// seam: only the records asked for are read, so a file of any size costs a record's worth of
+// memory. A missing file reads as empty and is never created.
+
+#include "core/records/file_system.hpp"
+#include "tools/quiztool/columns.hpp"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quiztool {
+
+class QuestionSource {
+public:
+    QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir);
+
+    // Takes the size of each file. Always true today: a file whose size cannot be taken
+    // (missing, or not a regular file) reads as empty.
+    void open();
+
+    // Records the question file holds (a last, partial record counts).
+    long long records() const;
+
+    // Question n; bytes past a file's end read as zero. False, with the file named on `err`,
+    // when a file cannot be read.
+    bool read(long long n, QuestionRecords& records, std::ostream& err);
+
+    std::string pathOf(std::size_t file) const;
+
+private:
+    const KindLayout& layout_;
+    quiz::FileSystem& fs_;
+    std::string dir_;
+    std::vector<std::uint64_t> sizes_; // 0 for a missing file
+};
+
+// The path of `name` in the folder `dir` ("" the current folder).
+std::string inDir(const std::string& dir, const std::string& name);
+
+} // namespace quiztool
