@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libicu-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
-  xvfb xauth xdotool x11-apps imagemagick locales
+  xvfb xauth xdotool x11-apps imagemagick locales gettext
 )
 
 missing=()
