@@ -12,7 +12,8 @@ case "$program" in
   *) echo "run.sh: unknown program '$program' (torema, sorena or nobuta)" >&2; exit 2 ;;
 esac
 
-bash scripts/build.sh
+# Only the program and quiztool (which seeds the sample): the tests are built by test.sh.
+BUILD_TARGETS="$program quiztool" bash scripts/build.sh
 for built in "build/apps/$program" build/tools/quiztool; do
   if [ ! -x "$built" ]; then
     echo "run.sh: $built is not built" >&2
