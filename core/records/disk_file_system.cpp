@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -192,6 +193,45 @@ public:
         if (!ok)
             ::unlink(tmpl.c_str());
         return ok;
+    }
+
+    bool sync(const std::string& path) override {
+        const std::string target = path.empty() ? "." : path;
+        Fd fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        if (!fd.ok())
+            return false;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+            return false;
+        return ::fsync(fd.get()) == 0;
+    }
+
+    bool remove(const std::string& path) override {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISREG(st.st_mode))
+            return true;
+        return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+
+    bool truncate(const std::string& path, std::uint64_t size) override {
+        Fd fd(openRegular(path, O_WRONLY));
+        return fd.ok() && ::ftruncate(fd.get(), static_cast<off_t>(size)) == 0;
+    }
+
+    std::optional<std::vector<std::string>> list(const std::string& folder) override {
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (dir == nullptr)
+            return std::nullopt;
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+        return names;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiz {
 
@@ -37,6 +38,21 @@ public:
     // Replaces the whole file with `content`, creating it when missing. On failure the file
     // keeps its old contents (or stays missing).
     virtual bool replace(const std::string& path, std::string_view content) = 0;
+
+    // Makes what was written to the file (or, for a folder, the names added to and removed
+    // from it) durable on the disk. "" is the current folder.
+    virtual bool sync(const std::string& path) = 0;
+
+    // Removes a regular file. True when no regular file is left at `path`: also when there
+    // was none; anything else found there (a folder, a FIFO) is left alone.
+    virtual bool remove(const std::string& path) = 0;
+
+    // Cuts a regular file to `size` bytes, or extends it with zero bytes. Never creates it.
+    virtual bool truncate(const std::string& path, std::uint64_t size) = 0;
+
+    // The names of the entries of a folder ("" is the current folder), without "." and "..";
+    // nothing when the folder cannot be read.
+    virtual std::optional<std::vector<std::string>> list(const std::string& folder) = 0;
 };
 
 // The real disk, relative paths against the current directory. Only regular files are

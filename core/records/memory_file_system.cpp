@@ -31,8 +31,30 @@ const MemoryFileSystem::MidWrite* MemoryFileSystem::midWrite(Op op, const std::s
     return it == midWrites_.end() ? nullptr : &it->second;
 }
 
+void MemoryFileSystem::change(const std::string& path, std::uint64_t offset, std::string_view bytes,
+                              bool whole) {
+    ++changes;
+    if (!crash_)
+        return;
+    if (crash_->changesLeft-- > 0)
+        return;
+    const std::size_t n = std::min(crash_->tornBytes, bytes.size());
+    crash_.reset();
+    if (whole) {
+        files[path] = std::string(bytes.substr(0, n));
+    } else if (n > 0) {
+        std::string& data = files[path];
+        if (data.size() < offset + n)
+            data.resize(offset + n, '\0');
+        std::memcpy(data.data() + offset, bytes.data(), n);
+    }
+    throw Crash{};
+}
+
 bool MemoryFileSystem::writeAt(const std::string& path, std::uint64_t offset,
                                std::span<const std::uint8_t> bytes) {
+    change(path, offset,
+           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
     if (fails(Op::WriteAt, path) || readOnly.count(path))
         return false;
     if (!exists(path) && readOnlyFolder)
@@ -70,6 +92,7 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path)
 }
 
 bool MemoryFileSystem::replace(const std::string& path, std::string_view content) {
+    change(path, 0, content, true);
     if (fails(Op::Replace, path) || readOnly.count(path) || readOnlyFolder)
         return false;
     if (const MidWrite* torn = midWrite(Op::Replace, path)) {
@@ -79,6 +102,43 @@ bool MemoryFileSystem::replace(const std::string& path, std::string_view content
     }
     files[path] = std::string(content);
     return true;
+}
+
+bool MemoryFileSystem::sync(const std::string& path) {
+    return !fails(Op::Sync, path);
+}
+
+bool MemoryFileSystem::remove(const std::string& path) {
+    change(path, 0, {}, false);
+    if (fails(Op::Remove, path) || (exists(path) && readOnlyFolder))
+        return false;
+    files.erase(path);
+    return true;
+}
+
+bool MemoryFileSystem::truncate(const std::string& path, std::uint64_t size) {
+    change(path, 0, {}, false);
+    if (fails(Op::Truncate, path) || readOnly.count(path) || !exists(path))
+        return false;
+    files[path].resize(static_cast<std::size_t>(size), '\0');
+    return true;
+}
+
+std::optional<std::vector<std::string>> MemoryFileSystem::list(const std::string& folder) {
+    if (fails(Op::List, folder))
+        return std::nullopt;
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    std::vector<std::string> names;
+    for (const auto& [path, data] : files) {
+        if (path.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string name = path.substr(prefix.size());
+        if (!name.empty() && name.find('/') == std::string::npos)
+            names.push_back(name);
+    }
+    return names;
 }
 
 } // namespace quiz

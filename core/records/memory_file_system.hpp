@@ -5,6 +5,7 @@
 #include "core/records/file_system.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace quiz {
 
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Op { ReadAt, WriteAt, ReadPrefix, Replace, FileSize };
+    enum class Op { ReadAt, WriteAt, ReadPrefix, Replace, FileSize, Sync, Remove, Truncate, List };
 
     std::map<std::string, std::string> files;
 
@@ -35,7 +36,17 @@ public:
     void clearFailures() {
         failures_.clear();
         midWrites_.clear();
+        crash_.reset();
     }
+
+    // Thrown by the change that a crash stops: the process is gone, the files stay as they are.
+    struct Crash {};
+    // Lets `allowed` more changes (writeAt, replace, truncate, remove) happen; the one after
+    // them writes its first `tornBytes` bytes (a writeAt at its offset, a replace as the start
+    // of the new contents; nothing for truncate and remove) and throws Crash.
+    void crashAfter(int allowed, std::size_t tornBytes = 0) { crash_ = {allowed, tornBytes}; }
+    // Changes made so far (writeAt, replace, truncate, remove), failed ones included.
+    int changes = 0;
     // Calls made so far, by kind, failed ones included.
     std::map<Op, int> calls;
     // Files that exist but may not be written (read-only files).
@@ -53,8 +64,20 @@ public:
     std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override;
     std::optional<std::uint64_t> fileSize(const std::string& path) override;
     bool replace(const std::string& path, std::string_view content) override;
+    bool sync(const std::string& path) override;
+    bool remove(const std::string& path) override;
+    bool truncate(const std::string& path, std::uint64_t size) override;
+    std::optional<std::vector<std::string>> list(const std::string& folder) override;
 
 private:
+    struct CrashPoint {
+        int changesLeft;
+        std::size_t tornBytes;
+    };
+    // Counts a change; throws Crash after writing `bytes` (up to the torn size) when it is due.
+    void change(const std::string& path, std::uint64_t offset, std::string_view bytes, bool whole);
+    std::optional<CrashPoint> crash_;
+
     struct MidWrite {
         std::size_t bytes;
         Torn torn;

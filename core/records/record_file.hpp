@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
 
     // Writes record n; a shorter file is first extended with zeros. n below 1 writes nothing.
     bool write(long long n, std::span<const std::uint8_t> in) const;
+
+    // Where record n starts; nothing for n below 1 or past what a file can hold.
+    std::optional<std::uint64_t> offsetOf(long long n) const;
 
     const std::string& path() const { return path_; }
     std::size_t length() const { return length_; }

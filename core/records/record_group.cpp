@@ -1,29 +1,20 @@
 #include "core/records/record_group.hpp"
 
+#include "core/records/write_journal.hpp"
+
 #include <vector>
 
 namespace quiz {
 
 bool writeRecordGroup(FileSystem& fs, long long n, std::initializer_list<RecordWrite> writes) {
-    struct Earlier {
-        const RecordWrite* write;
-        std::vector<std::uint8_t> bytes;
-        bool known;
-    };
-    std::vector<Earlier> done;
+    std::vector<FileWrite> ranges;
     for (const RecordWrite& w : writes) {
-        const RecordFile file(fs, w.path, w.bytes.size());
-        Earlier earlier{&w, std::vector<std::uint8_t>(w.bytes.size()), false};
-        earlier.known = file.read(n, earlier.bytes);
-        if (!file.write(n, w.bytes)) {
-            for (const Earlier& e : done)
-                if (e.known)
-                    RecordFile(fs, e.write->path, e.bytes.size()).write(n, e.bytes);
+        const auto offset = RecordFile(fs, w.path, w.bytes.size()).offsetOf(n);
+        if (!offset)
             return false;
-        }
-        done.push_back(std::move(earlier));
+        ranges.push_back({w.path, *offset, w.bytes});
     }
-    return true;
+    return writeAllOrNothing(fs, ranges);
 }
 
 } // namespace quiz

@@ -16,8 +16,9 @@ struct RecordWrite {
     RecordWrite(std::string p, const R& record) : path(std::move(p)), bytes(record.view()) {}
 };
 
-// Writes record n of each file in turn. When a write fails, the files written before it get
-// back the record they held, so that the question is stored whole or not at all.
+// Writes record n of each file in turn, whole or not at all: on failure every file is as it
+// was, and a process killed half-way is undone by the next program that opens the folder
+// (write_journal.hpp).
 bool writeRecordGroup(FileSystem& fs, long long n, std::initializer_list<RecordWrite> writes);
 
 } // namespace quiz

@@ -1,5 +1,7 @@
 #include "core/shell/program.hpp"
 
+#include "core/records/write_journal.hpp"
+
 namespace quiz {
 
 void TitleWindow::onClick(const std::string& control) {
@@ -18,13 +20,18 @@ void PictureWindow::onClosed() {
 }
 
 Program::Program(const ProgramParts& parts, ui::Platform& platform, FileSystem& fs)
-    : profile_(parts.profile), platform_(platform), fs_(fs), title_(parts.titleDesign, *this),
+    : profile_(parts.profile), platform_(platform), fs_(fs), questionFiles_(parts.questionFiles),
+      title_(parts.titleDesign, *this),
       picture_(parts.pictureDesign ? std::make_unique<PictureWindow>(*parts.pictureDesign, *this)
                                    : nullptr),
       player_(parts.playerDesign, parts.profile, parts.kind, platform, fs, header_, vars_, *this,
               parts.pictureDesign ? this : nullptr) {}
 
 void Program::start() {
+    std::vector<std::string> files = questionFiles_;
+    files.push_back(profile_.files.header);
+    files.push_back(profile_.files.settings);
+    (void)recoverFolder(fs_, "", files);
     title_.resetState();
     titleOpen_ = true;
     platform_.openWindow(title_);

@@ -11,6 +11,8 @@
 #include "core/window/controller.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quiz {
 
@@ -43,13 +45,15 @@ struct ProgramParts {
     const ui::WindowDesign& playerDesign;
     const ui::WindowDesign* pictureDesign = nullptr; // torema only
     QuestionKind& kind;
+    std::vector<std::string> questionFiles = {}; // the question file first
 };
 
 class Program final : public PlayerShell, public PictureHost, public EditorShell {
 public:
     Program(const ProgramParts& parts, ui::Platform& platform, FileSystem& fs);
 
-    // Shows the title window; nothing else runs at start.
+    // Settles what an interrupted write left in the folder (write_journal.hpp), then shows the
+    // title window; nothing else runs at start.
     void start();
 
     // Hand-overs.
@@ -94,6 +98,7 @@ private:
     const ProgramProfile& profile_;
     ui::Platform& platform_;
     FileSystem& fs_;
+    std::vector<std::string> questionFiles_;
     QuizHeader header_;
     PlayerVariables vars_;
     TitleWindow title_;

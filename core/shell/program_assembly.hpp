@@ -13,7 +13,12 @@ template <typename Records, typename Kind, typename EditorKindT> struct ProgramA
                     const ui::WindowDesign* pictureDesign, const ui::WindowDesign& editorDesign,
                     ui::Platform& platform, FileSystem& fs)
         : titleWindow(titleDesign(id)),
-          program(ProgramParts{programProfile(id), titleWindow, playerDesign, pictureDesign, kind},
+          program(ProgramParts{programProfile(id),
+                               titleWindow,
+                               playerDesign,
+                               pictureDesign,
+                               kind,
+                               {Records::files.begin(), Records::files.end()}},
                   platform, fs),
           editor(EditorSetup{editorDesign, editorKind, platform, fs, program.header(),
                              program.profile().files.header, program.profile().applicationTitle,

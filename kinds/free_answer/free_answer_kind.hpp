@@ -5,10 +5,13 @@
 #include "core/run/question_kind.hpp"
 #include "kinds/free_answer/free_records.hpp"
 
+#include <array>
+
 namespace quiz {
 
 // The program's current records of torema's two question files, shared by its windows.
 struct FreeAnswerRecords {
+    static constexpr std::array<const char*, 2> files{kFreeQuestionFile, kFreeExtraFile};
     FreeQuestionRecord question;
     FreeExtraRecord extra;
 };

@@ -10,6 +10,7 @@ namespace quiz {
 
 // The program's current records of nobuta's two question files, shared by its windows.
 struct ChoiceRecords {
+    static constexpr std::array<const char*, 2> files{kChoiceQuestionFile, kChoiceExplanationFile};
     ChoiceQuestionRecord question;
     ChoiceExplanationRecord explanation;
 };

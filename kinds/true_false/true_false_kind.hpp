@@ -4,10 +4,13 @@
 #include "core/run/question_kind.hpp"
 #include "kinds/true_false/true_false_record.hpp"
 
+#include <array>
+
 namespace quiz {
 
 // The program's current record of sorena's question file, shared by its windows.
 struct TrueFalseRecords {
+    static constexpr std::array<const char*, 1> files{kTrueFalseFile};
     TrueFalseRecord question;
 };
 

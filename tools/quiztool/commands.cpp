@@ -301,7 +301,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         // The bytes that change in each file, written all or nothing even when quiztool is
         // killed half-way (core/records/write_journal.hpp). The images only ever grow.
         std::vector<quiz::FileWrite> writes;
-        std::string names;
+        std::string written;
         for (std::size_t f = 0; f < layout.files.size(); ++f) {
             const std::string& old = before[f].bytes;
             const std::string& now = after[f].bytes;
@@ -319,14 +319,14 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
                 while (end > first && old[end - 1] == now[end - 1])
                     --end;
             const std::string path = inDir(inv.dir, layout.files[f].path);
-            names += (names.empty() ? "" : ", ") + path;
+            written += (written.empty() ? "" : ", ") + path;
             writes.push_back(
                 {path,
                  first,
                  {reinterpret_cast<const std::uint8_t*>(now.data()) + first, end - first}});
         }
         if (!quiz::writeAllOrNothing(fs, writes)) {
-            err << "quiztool: cannot write " << names << "; nothing was written\n";
+            err << "quiztool: cannot write " << written << "; nothing was written\n";
             return kExitDataError;
         }
     }

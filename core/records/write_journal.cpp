@@ -1,0 +1,280 @@
+#include "core/records/write_journal.hpp"
+
+#include <algorithm>
+#include <zlib.h>
+
+namespace quiz {
+namespace {
+
+constexpr std::string_view kMagic = "QZUNDO01";
+constexpr std::string_view kJournalSuffix = ".journal";
+constexpr std::size_t kMaxName = 255;
+// Far beyond any journal the programs write (a whole import is a few megabytes at most).
+constexpr std::size_t kMaxJournal = std::size_t{256} << 20;
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string baseOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+bool isBareName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxName && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+template <typename T> void put(std::string& out, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<char>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF));
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    template <typename T> bool get(T& value) {
+        if (bytes_.size() - pos_ < sizeof(T))
+            return false;
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i]))
+                 << (8 * i);
+        pos_ += sizeof(T);
+        value = static_cast<T>(v);
+        return true;
+    }
+    bool take(std::size_t n, std::string& out) {
+        if (bytes_.size() - pos_ < n)
+            return false;
+        out.assign(bytes_.substr(pos_, n));
+        pos_ += n;
+        return true;
+    }
+    bool atEnd() const { return pos_ == bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+std::uint32_t crcOf(std::string_view bytes) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const auto n = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+        crc = ::crc32(crc, p, n);
+        p += n;
+        left -= n;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+std::span<const std::uint8_t> asBytes(std::string_view s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Puts every file of the journal back as it was, last entry first (the first entry of a file
+// holds its size before the whole write).
+bool undo(FileSystem& fs, const std::string& folder, const std::vector<JournalEntry>& entries) {
+    bool ok = true;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const std::string path = inFolder(folder, it->name);
+        if (!it->existed) {
+            ok = fs.remove(path) && ok;
+            continue;
+        }
+        ok = fs.writeAt(path, it->offset, asBytes(it->oldBytes)) &&
+             fs.truncate(path, it->oldSize) && ok;
+    }
+    for (const JournalEntry& e : entries)
+        if (e.existed)
+            ok = fs.sync(inFolder(folder, e.name)) && ok;
+    return ok;
+}
+
+} // namespace
+
+std::string journalPathFor(const std::string& firstFile) {
+    return folderOf(firstFile) + "." + baseOf(firstFile) + std::string(kJournalSuffix);
+}
+
+bool isTemporaryFileOf(std::string_view name, std::string_view base) {
+    // replace() makes its temporary file with mkstemp from ".<base>.XXXXXX".
+    constexpr std::size_t kRandom = 6;
+    if (name.size() != base.size() + 2 + kRandom || name[0] != '.' ||
+        name.substr(1, base.size()) != base || name[base.size() + 1] != '.')
+        return false;
+    return std::all_of(name.end() - kRandom, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+std::string encodeJournal(const std::vector<JournalEntry>& entries) {
+    std::string out(kMagic);
+    put(out, static_cast<std::uint32_t>(entries.size()));
+    for (const JournalEntry& e : entries) {
+        put(out, static_cast<std::uint16_t>(e.name.size()));
+        out += e.name;
+        put(out, static_cast<std::uint8_t>(e.existed ? 1 : 0));
+        put(out, e.oldSize);
+        put(out, e.offset);
+        put(out, static_cast<std::uint32_t>(e.oldBytes.size()));
+        out += e.oldBytes;
+    }
+    put(out, crcOf(out));
+    return out;
+}
+
+std::optional<std::vector<JournalEntry>> decodeJournal(std::string_view bytes) {
+    if (bytes.size() < kMagic.size() + 8 || bytes.substr(0, kMagic.size()) != kMagic)
+        return std::nullopt;
+    const std::string_view body = bytes.substr(0, bytes.size() - 4);
+    std::uint32_t storedCrc = 0;
+    Reader tail(bytes.substr(bytes.size() - 4));
+    if (!tail.get(storedCrc) || storedCrc != crcOf(body))
+        return std::nullopt;
+    Reader r(body.substr(kMagic.size()));
+    std::uint32_t count = 0;
+    if (!r.get(count))
+        return std::nullopt;
+    std::vector<JournalEntry> entries;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        JournalEntry e;
+        std::uint16_t nameLength = 0;
+        std::uint8_t existed = 0;
+        std::uint32_t oldCount = 0;
+        if (!r.get(nameLength) || !r.take(nameLength, e.name) || !isBareName(e.name) ||
+            !r.get(existed) || existed > 1 || !r.get(e.oldSize) || !r.get(e.offset) ||
+            !r.get(oldCount) || !r.take(oldCount, e.oldBytes))
+            return std::nullopt;
+        e.existed = existed == 1;
+        // The old bytes are exactly the part of the range inside the old file.
+        if (e.existed ? (e.offset > e.oldSize || oldCount > e.oldSize - e.offset)
+                      : (e.oldSize != 0 || oldCount != 0))
+            return std::nullopt;
+        entries.push_back(std::move(e));
+    }
+    if (!r.atEnd())
+        return std::nullopt;
+    return entries;
+}
+
+bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
+    if (writes.empty())
+        return true;
+    const std::string folder = folderOf(writes.front().path);
+    const std::string journal = journalPathFor(writes.front().path);
+    std::vector<std::string> names;
+    for (const FileWrite& w : writes) {
+        const std::string name = baseOf(w.path);
+        if (folderOf(w.path) != folder || !isBareName(name) ||
+            std::find(names.begin(), names.end(), name) != names.end())
+            return false;
+        names.push_back(name);
+    }
+    // A journal left by an earlier writer is settled first; while it cannot be settled, its
+    // files stay as they are.
+    if (fs.fileSize(journal)) {
+        (void)recoverFolder(fs, folder, names);
+        if (fs.fileSize(journal))
+            return false;
+    }
+
+    std::vector<JournalEntry> entries;
+    for (const FileWrite& w : writes) {
+        JournalEntry e;
+        e.name = baseOf(w.path);
+        const auto size = fs.fileSize(w.path);
+        e.existed = size.has_value();
+        e.oldSize = size.value_or(0);
+        e.offset = e.existed ? std::min(w.offset, e.oldSize) : 0;
+        if (e.existed && w.offset < e.oldSize) {
+            std::string old(static_cast<std::size_t>(
+                                std::min<std::uint64_t>(w.bytes.size(), e.oldSize - w.offset)),
+                            '\0');
+            // What cannot be read first (a file without read permission) is not written.
+            if (!fs.readAt(w.path, w.offset,
+                           {reinterpret_cast<std::uint8_t*>(old.data()), old.size()}))
+                return false;
+            e.oldBytes = std::move(old);
+        }
+        entries.push_back(std::move(e));
+    }
+
+    const bool journaled = fs.replace(journal, encodeJournal(entries));
+    if (journaled)
+        (void)fs.sync(folder);
+
+    const auto giveUp = [&] {
+        if (undo(fs, folder, entries) && journaled && fs.remove(journal))
+            (void)fs.sync(folder);
+        return false;
+    };
+    for (const FileWrite& w : writes)
+        if (!fs.writeAt(w.path, w.offset, w.bytes))
+            return giveUp();
+    for (const FileWrite& w : writes)
+        if (!fs.sync(w.path))
+            return giveUp();
+    if (journaled) {
+        if (!fs.remove(journal))
+            return giveUp();
+        (void)fs.sync(folder);
+    }
+    return true;
+}
+
+FolderRecovery recoverFolder(FileSystem& fs, const std::string& folder,
+                             const std::vector<std::string>& files) {
+    FolderRecovery result;
+    if (files.empty())
+        return result;
+    const std::string journal = journalPathFor(inFolder(folder, files.front()));
+    if (const auto size = fs.fileSize(journal)) {
+        const auto bytes = *size <= kMaxJournal
+                               ? fs.readPrefix(journal, static_cast<std::size_t>(*size))
+                               : std::nullopt;
+        auto entries = bytes ? decodeJournal(*bytes) : std::nullopt;
+        if (entries && !std::all_of(entries->begin(), entries->end(), [&](const JournalEntry& e) {
+                return std::find(files.begin(), files.end(), e.name) != files.end();
+            }))
+            entries.reset();
+        if (!bytes && *size <= kMaxJournal) {
+            result.journal = JournalOutcome::Failed; // not readable now: tried again next time
+        } else if (!entries) {
+            result.journal =
+                fs.remove(journal) ? JournalOutcome::Discarded : JournalOutcome::Failed;
+        } else if (undo(fs, folder, *entries) && fs.remove(journal)) {
+            result.journal = JournalOutcome::RolledBack;
+        } else {
+            result.journal = JournalOutcome::Failed;
+        }
+        if (result.journal != JournalOutcome::Failed)
+            (void)fs.sync(folder);
+    }
+
+    if (const auto names = fs.list(folder)) {
+        const std::string journalName = baseOf(journal);
+        for (const std::string& name : *names) {
+            const bool temporary =
+                isTemporaryFileOf(name, journalName) ||
+                std::any_of(files.begin(), files.end(),
+                            [&](const std::string& f) { return isTemporaryFileOf(name, f); });
+            if (temporary && fs.remove(inFolder(folder, name)))
+                ++result.temporariesRemoved;
+        }
+    }
+    return result;
+}
+
+} // namespace quiz
