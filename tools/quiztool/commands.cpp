@@ -23,7 +23,7 @@
 namespace quiztool {
 namespace {
 
-constexpr const char* kKinds = "torema, sorena or nobuta";
+constexpr const char* kKinds = N_("torema, sorena or nobuta");
 constexpr std::size_t kHeaderNameBytes = quiz::QuizHeader::nameField.width;
 
 // A whole file read without ever creating it; a missing file reads as empty.

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Marks a text for translation where it is declared; tr() translates it where it is used.
+#define N_(text) text
+
 namespace quiztool {
 
 // The translation of `id`, or `id` itself.

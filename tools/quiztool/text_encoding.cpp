@@ -1,6 +1,7 @@
 #include "tools/quiztool/text_encoding.hpp"
 
 #include "core/records/cp932.hpp"
+#include "tools/quiztool/messages.hpp"
 
 #include <cctype>
 
@@ -30,7 +31,7 @@ std::optional<Encoding> encodingByName(std::string_view name) {
 }
 
 const char* encodingName(Encoding encoding) {
-    return encoding == Encoding::Cp932 ? "code page 932" : "UTF-8";
+    return encoding == Encoding::Cp932 ? N_("code page 932") : N_("UTF-8");
 }
 
 std::size_t firstBadLine(std::string_view bytes, Encoding encoding) {
