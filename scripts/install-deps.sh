@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext
+  lintian appstream desktop-file-utils
 )
 
 missing=()
