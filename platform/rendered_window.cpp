@@ -1,6 +1,7 @@
 #include "platform/rendered_window.hpp"
 
 #include "platform/pictures.hpp"
+#include "platform/text_boxes.hpp"
 #include "platform/widgets.hpp"
 
 #include <QAction>
@@ -247,7 +248,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
     }
     case ControlKind::TextBox:
         if (d.multiLine) {
-            auto* edit = new QPlainTextEdit(client_);
+            auto* edit = new TextArea(client_);
             edit->setTabChangesFocus(true);
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,10 +258,10 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
             });
             w = edit;
         } else {
-            auto* edit = new QLineEdit(client_);
+            auto* edit = new TextLine(client_);
             edit->setAlignment((alignmentOf(d.align) & Qt::AlignHorizontal_Mask) |
                                Qt::AlignVCenter);
-            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+            connect(edit, &TextLine::edited, this, [this, name](const QString& text) {
                 if (!syncing_)
                     userTextChanged(name, text.toStdString());
             });

@@ -167,9 +167,9 @@ void RendererTest::objectNamesAndWidgetKinds_data() {
     QTest::newRow("label") << "Label3(0)"
                            << "quiz::qt::ClickLabel";
     QTest::newRow("text box") << "Text1"
-                              << "QLineEdit";
+                              << "quiz::qt::TextLine";
     QTest::newRow("multi-line text box") << "Memo"
-                                         << "QPlainTextEdit";
+                                         << "quiz::qt::TextArea";
     QTest::newRow("button") << "Command1"
                             << "QPushButton";
     QTest::newRow("option button") << "Option1"
