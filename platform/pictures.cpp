@@ -23,6 +23,8 @@ QString picturePath(const std::string& source) {
 
 namespace {
 
+std::uint64_t decodes = 0;
+
 bool isRegularFile(const QString& path) {
     if (path.startsWith(QLatin1Char(':')))
         return QFileInfo(path).isFile(); // compiled-in resource
@@ -58,9 +60,14 @@ QImage readPicture(const QString& path) {
         size.height() > kMaxPictureSide || qint64(size.width()) * size.height() > kMaxPicturePixels)
         return {};
     QImage image;
+    ++decodes;
     if (!reader.read(&image) || image.size() != size)
         return {};
     return image;
+}
+
+std::uint64_t pictureDecodes() {
+    return decodes;
 }
 
 PictureStore& PictureStore::instance() {
@@ -70,10 +77,22 @@ PictureStore& PictureStore::instance() {
 
 PictureStore::Entry* PictureStore::store(const QString& key, QImage image) {
     const qsizetype kib = image.sizeInBytes() / 1024 + 1;
-    auto* e = new Entry{std::move(image), {}};
     // Twice the image: the pixmap made from it when it is shown.
-    if (!cache_.insert(key, e, 2 * kib))
-        return nullptr; // larger than the whole cache: the caller keeps no copy
+    const qsizetype cost = 2 * kib;
+    if (cost > cache_.maxCost()) {
+        // QCache refuses an object costlier than the whole cache, and every later look-up
+        // would decode the file again: the picture waits beside the cache instead.
+        cache_.remove(key);
+        largeKey_ = key;
+        large_ = Entry{std::move(image), {}};
+        return &large_;
+    }
+    if (key == largeKey_) {
+        largeKey_.clear();
+        large_ = Entry{};
+    }
+    auto* e = new Entry{std::move(image), {}};
+    cache_.insert(key, e, cost);
     return e;
 }
 
@@ -81,23 +100,21 @@ PictureStore::Entry* PictureStore::entry(const std::string& source) {
     const QString key = toQString(source);
     if (Entry* e = cache_.object(key))
         return e;
+    if (!largeKey_.isNull() && key == largeKey_)
+        return &large_;
     return store(key, readPicture(picturePath(source)));
 }
 
 QImage PictureStore::image(const std::string& source) {
     if (source.empty())
         return {};
-    if (Entry* e = entry(source))
-        return e->image;
-    return readPicture(picturePath(source));
+    return entry(source)->image;
 }
 
 QPixmap PictureStore::pixmap(const std::string& source) {
     if (source.empty())
         return {};
     Entry* e = entry(source);
-    if (!e)
-        return QPixmap::fromImage(readPicture(picturePath(source)));
     if (e->pixmap.isNull() && !e->image.isNull())
         e->pixmap = QPixmap::fromImage(e->image);
     return e->pixmap;

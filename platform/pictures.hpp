@@ -24,7 +24,12 @@ QString picturePath(const std::string& source);
 // or folder), and its size is checked before decoding. A null image when it cannot be shown.
 QImage readPicture(const QString& path);
 
-// Decoded pictures by source, shared by all windows.
+// How many times readPicture has decoded a picture since the program started.
+std::uint64_t pictureDecodes();
+
+// Decoded pictures by source, shared by all windows. A picture too large for the cache is
+// kept beside it, the latest such picture only: a question's picture is decoded once when the
+// question is asked, however large it is, and shown from there.
 class PictureStore {
 public:
     static PictureStore& instance();
@@ -46,6 +51,8 @@ private:
     Entry* store(const QString& key, QImage image);
 
     QCache<QString, Entry> cache_{256 * 1024}; // cost in KiB
+    QString largeKey_;                         // the source of large_, when it holds one
+    Entry large_;
     std::uint64_t generation_ = 0;
 };
 

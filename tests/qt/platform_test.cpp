@@ -1,10 +1,12 @@
 // The Qt platform: pictures from files, message boxes, random numbers and the open windows.
 
 #include "platform/application.hpp"
+#include "platform/pictures.hpp"
 #include "platform/qt_platform.hpp"
 #include "qt_test_support.hpp"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -63,6 +65,23 @@ void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A small JPEG whose frame header claims `size`: the file is a few hundred bytes, the
+// decoded picture as large as claimed (grey past the little data there is).
+QByteArray jpegClaiming(QSize size) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG"))
+        return {};
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    qToBigEndian(quint16(size.height()), bytes.data() + sof + 5);
+    qToBigEndian(quint16(size.width()), bytes.data() + sof + 7);
+    return bytes;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -78,6 +97,8 @@ private slots:
     void sizeLimitsOnRealPictures_data();
     void sizeLimitsOnRealPictures();
     void relativePathsAndReloading();
+    void aPictureIsDecodedOncePerLoad_data();
+    void aPictureIsDecodedOncePerLoad();
     void randomNumbers();
     void handlerInOneWindowShowsInAnother();
     void processPendingEventsShowsState();
@@ -242,6 +263,49 @@ void PlatformTest::relativePathsAndReloading() {
     QCOMPARE(pixel(5, 5), QColor(0, 0, 0xFF));
     QCOMPARE(pixel(55, 5), QColor(0, 0, 0xFF));
     QVERIFY(QDir::setCurrent(before));
+}
+
+// An ask loads the question's picture once and shows it in a picture box and as a window's
+// picture; nothing after the load decodes it again, however large it is (a picture larger
+// than the picture cache was read again by every window that showed it).
+void PlatformTest::aPictureIsDecodedOncePerLoad_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QVERIFY(test::writeSolidPicture(path("small.jpg"), 64, 48, Qt::green, "JPEG"));
+    const QByteArray large = jpegClaiming(QSize(8000, 5000));
+    QVERIFY(!large.isEmpty());
+    QVERIFY(test::writeFile(path("large.jpg"), large));
+    QTest::newRow("small") << "small.jpg" << QSize(64, 48);
+    QTest::newRow("40 million pixels") << "large.jpg" << QSize(8000, 5000);
+}
+
+void PlatformTest::aPictureIsDecodedOncePerLoad() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    ui::WindowDesign d = makeWindow(1500, 750);
+    d.controls = {makeControl("Image1", ControlKind::Image, 750, 0, 300, 300)};
+    RecordingController controller(d);
+    QtPlatform platform;
+    const std::string p = path(file).toStdString();
+    for (int ask = 1; ask <= 2; ++ask) {
+        const std::uint64_t before = pictureDecodes();
+        const auto picture = platform.loadPicture(p);
+        QVERIFY(picture);
+        QCOMPARE(QSize(picture->width, picture->height), size);
+        controller.state()["Image1"].picture = *picture;
+        controller.state().windowPicture = *picture;
+        platform.openWindow(controller);
+        RenderedWindow* window = platform.windowFor(controller);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        platform.syncAll();
+        window->clientArea()->repaint();
+        window->control("Image1")->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->control("Image1")->size(), size);
+        QCOMPARE(pictureDecodes() - before, std::uint64_t(1));
+    }
+    platform.closeWindow(controller);
+    flushDeletes();
 }
 
 void PlatformTest::randomNumbers() {
