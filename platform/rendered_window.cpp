@@ -569,6 +569,9 @@ void RenderedWindow::syncMenus() {
             action->setCheckable(on);
             action->setChecked(on);
         }
+        const bool enabled = st.menuEnabled(name);
+        if (action->isEnabled() != enabled)
+            action->setEnabled(enabled);
     }
 }
 

@@ -72,6 +72,7 @@ struct MenuDesign {
     std::string caption;
     bool checked = false;
     std::vector<MenuDesign> children;
+    bool enabled = true;
 };
 
 struct WindowDesign {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
     void setMenuChecked(const std::string& item, bool on);
     const std::map<std::string, bool>& menuChecks() const { return menuChecks_; }
 
+    // Whether a menu item can be chosen; every item can unless its design or a handler says
+    // otherwise.
+    bool menuEnabled(const std::string& item) const { return menuDisabled_.count(item) == 0; }
+    void setMenuEnabled(const std::string& item, bool on);
+
     // Keyboard focus: a request that the renderer carries out once per change of serial.
     void setFocus(const std::string& name) {
         focusRequest_ = name;
@@ -85,6 +91,7 @@ private:
     std::map<std::string, ControlState> controls_;
     std::vector<std::string> zOrder_;
     std::map<std::string, bool> menuChecks_;
+    std::set<std::string> menuDisabled_;
     Colour background_;
     std::vector<PaintedTile> paintLayer_;
     std::string focusRequest_;
