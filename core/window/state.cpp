@@ -1,14 +1,18 @@
 #include "core/window/state.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace quiz::ui {
 namespace {
 
-void collectMenu(const std::vector<MenuDesign>& items, std::map<std::string, bool>& checks) {
+void collectMenu(const std::vector<MenuDesign>& items, std::map<std::string, bool>& checks,
+                 std::set<std::string>& disabled) {
     for (const MenuDesign& m : items) {
         checks[m.name] = m.checked;
-        collectMenu(m.children, checks);
+        if (!m.enabled)
+            disabled.insert(m.name);
+        collectMenu(m.children, checks, disabled);
     }
 }
 
@@ -47,7 +51,7 @@ WindowState::WindowState(const WindowDesign& design)
         controls_.emplace(c.name, std::move(s));
         zOrder_.push_back(c.name);
     }
-    collectMenu(design.menu, menuChecks_);
+    collectMenu(design.menu, menuChecks_, menuDisabled_);
 }
 
 void WindowState::setBackground(Colour c) {
@@ -78,6 +82,13 @@ bool WindowState::menuChecked(const std::string& item) const {
 
 void WindowState::setMenuChecked(const std::string& item, bool on) {
     menuChecks_[item] = on;
+}
+
+void WindowState::setMenuEnabled(const std::string& item, bool on) {
+    if (on)
+        menuDisabled_.erase(item);
+    else
+        menuDisabled_.insert(item);
 }
 
 } // namespace quiz::ui
