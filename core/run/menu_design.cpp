@@ -10,12 +10,15 @@ struct MenuRow {
     const char* name; // nullptr: the options item, named by program
     const char* caption;
     bool checked;
+    bool enabled = true;
+    bool toremaOnly = false;
 };
 
 // One row per item in menu order; the level gives the depth.
 // clang-format off
 constexpr MenuRow kMenuRows[] = {
     {1, "mnurestart", "やり直し", false},
+    {1, kReviewMissedItem, "間違えた問題", false, false},
     {1, "mnumake", "問題作成", false},
     {1, nullptr, "オプション", false},
     {2, "mnums", "問題数", false},
@@ -46,6 +49,9 @@ constexpr MenuRow kMenuRows[] = {
     {4, "mnusettei", "設定色", false},
     {3, "mnufile", "ファイルから", false},
     {3, "mnuwall", "壁紙", false},
+    {2, "mnuhantei", "判定", false, true, true},
+    {3, "mnugenmitsu", "厳密", true, true, true},
+    {3, "mnuyuruyaka", "ゆるやか", false, true, true},
     {1, "mnuend", "終了", false},
 };
 // clang-format on
@@ -59,9 +65,12 @@ std::vector<ui::MenuDesign> playerMenu(ProgramId id) {
     // last item added at each level above.
     std::vector<std::vector<ui::MenuDesign>*> open{&bar};
     for (const MenuRow& row : kMenuRows) {
+        if (row.toremaOnly && id != ProgramId::Torema)
+            continue;
         open.resize(static_cast<std::size_t>(row.level));
         std::vector<ui::MenuDesign>& into = *open.back();
-        into.push_back({row.name ? row.name : optionName, row.caption, row.checked, {}});
+        into.push_back(
+            {row.name ? row.name : optionName, row.caption, row.checked, {}, row.enabled});
         open.push_back(&into.back().children);
     }
     return bar;

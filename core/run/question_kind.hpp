@@ -47,6 +47,11 @@ public:
     virtual void openAnswer(PlayerContext&) {} // right after the question is shown
     virtual void finishAsk(PlayerContext&) {}  // last step of the ask
 
+    // The player window has opened, its state fresh from the design.
+    virtual void windowOpened(PlayerContext&) {}
+    // A menu item of the kind's own; true when it handled the item.
+    virtual bool onMenu(PlayerContext&, const std::string& /*item*/) { return false; }
+
     // The kind's own controls. Each returns true when it handled the event; an answer it
     // receives is passed to `record`.
     struct Answerer {

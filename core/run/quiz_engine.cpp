@@ -1,6 +1,7 @@
 #include "core/run/quiz_engine.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/run/menu_design.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,27 @@ double QuizEngine::rate() const {
     return std::strtod(run.rateText.c_str(), nullptr);
 }
 
+int QuizEngine::runLength() const {
+    return reviewing() ? static_cast<int>(reviewPool_.size()) : questionLimit;
+}
+
+bool QuizEngine::allDrawn() const {
+    if (!reviewing())
+        return vars_.drawnSet.allMarked(run.totalQuestions);
+    return std::all_of(reviewPool_.begin(), reviewPool_.end(),
+                       [this](int n) { return vars_.drawnSet.marked(n); });
+}
+
+void QuizEngine::noteMiss() {
+    if (run.currentNumber)
+        missed_.push_back(*run.currentNumber);
+}
+
+void QuizEngine::runFinished() {
+    lastMissed_ = missed_;
+    ctx_.window.setMenuEnabled(kReviewMissedItem, !lastMissed_.empty());
+}
+
 void QuizEngine::startCountdown() {
     vars_.byou = vars_.tflg;
     if (vars_.tflg != 0)
@@ -55,23 +77,31 @@ QuizEngine::Draw QuizEngine::drawQuestion() {
                 break;
         }
         // Every number is already drawn: no attempt could ever succeed.
-        if (vars_.drawnSet.allMarked(run.totalQuestions))
+        if (allDrawn())
             return Draw::NoneLeft;
         const double r = ctx_.platform.random();
-        // A count below zero (a damaged or hostile header) draws as zero does: number 1 only,
-        // as the check above counts it. Numbers below 1 name no record and are never marked,
-        // so they could be drawn again and again.
-        const int total = std::max(run.totalQuestions, 0);
-        const int n = static_cast<int>(std::floor(total * r)) + 1;
+        int n = 0;
+        if (reviewing()) {
+            const auto k =
+                static_cast<std::size_t>(std::floor(static_cast<double>(reviewPool_.size()) * r));
+            n = reviewPool_[std::min(k, reviewPool_.size() - 1)];
+        } else {
+            // A count below zero (a damaged or hostile header) draws as zero does: number 1
+            // only, as the check above counts it. Numbers below 1 name no record and are never
+            // marked, so they could be drawn again and again.
+            const int total = std::max(run.totalQuestions, 0);
+            n = static_cast<int>(std::floor(total * r)) + 1;
+        }
         if (vars_.drawnSet.marked(n))
             continue;
         vars_.drawnSet.mark(n);
         run.currentNumber = n;
+        const int length = runLength();
         if (rules_.countOnDraw) {
             ++run.askedCount;
-            if (run.askedCount == questionLimit)
+            if (run.askedCount == length)
                 vars_.flag = 1;
-        } else if (questionLimit == run.askedCount + 1) {
+        } else if (length == run.askedCount + 1) {
             vars_.flag = 1;
         }
     }
@@ -133,6 +163,7 @@ void QuizEngine::finishWithoutQuestion() {
         control("syuryo").visible = true;
     }
     vars_.flag = 1;
+    runFinished();
 }
 
 void QuizEngine::recordAnswer(const std::string& answer) {
@@ -146,6 +177,7 @@ void QuizEngine::recordAnswer(const std::string& answer) {
             ctx_.platform.beep();
         } else {
             control("fusei").visible = true;
+            noteMiss();
         }
         run.rateText = rateText(run.correctCount, run.askedCount);
         if (vars_.flag == 1) {
@@ -165,6 +197,7 @@ void QuizEngine::recordAnswer(const std::string& answer) {
         ctx_.platform.beep();
     } else {
         control("fusei").visible = true;
+        noteMiss();
     }
     run.rateText = rateText(run.correctCount, run.askedCount);
     kind_.lockAnswer(ctx_);
@@ -188,6 +221,7 @@ void QuizEngine::finishRun(double threshold) {
         control("syuryo").visible = true;
     control("Command1").enabled = false;
     stopCountdown();
+    runFinished();
 }
 
 void QuizEngine::countdownTick() {
@@ -204,6 +238,7 @@ void QuizEngine::countdownTick() {
     kind_.lockAnswer(ctx_);
     if (!rules_.countOnDraw)
         ++run.askedCount;
+    noteMiss();
     run.rateText = rateText(run.correctCount, run.askedCount);
     if (vars_.flag != 1) {
         if (vars_.flag2 == 1)
@@ -220,6 +255,8 @@ void QuizEngine::countdownTick() {
         control("Command1").enabled = false;
         control("syuryo").visible = true;
     }
+    if (vars_.flag == 1)
+        runFinished();
 }
 
 void QuizEngine::restartRun() {
@@ -236,6 +273,25 @@ void QuizEngine::restartRun() {
         control(name).visible = false;
     stopCountdown();
     kind_.clearForRestart(ctx_);
+    missed_.clear();
+    reviewPool_.clear();
+}
+
+void QuizEngine::reviewMissed() {
+    if (lastMissed_.empty())
+        return;
+    std::vector<int> pool = lastMissed_;
+    std::sort(pool.begin(), pool.end());
+    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+    restartRun();
+    reviewPool_ = std::move(pool);
+}
+
+void QuizEngine::forgetMissed() {
+    missed_.clear();
+    lastMissed_.clear();
+    reviewPool_.clear();
+    ctx_.window.setMenuEnabled(kReviewMissedItem, false);
 }
 
 } // namespace quiz

@@ -7,6 +7,7 @@
 #include "core/run/quiz_run.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace quiz {
 
@@ -22,6 +23,17 @@ public:
     void recordAnswer(const std::string& answer) override;
     void countdownTick();
     void restartRun();
+    // Starts a run over exactly the questions answered wrongly or timed out in the last
+    // finished run, drawn at random without repetition; nothing when there were none.
+    void reviewMissed();
+    // The window opens afresh: no run has finished yet, so nothing can be reviewed.
+    void forgetMissed();
+
+    // Questions missed so far in this run, and in the last run that finished.
+    const std::vector<int>& missed() const { return missed_; }
+    const std::vector<int>& lastMissed() const { return lastMissed_; }
+    // Whether the run on screen goes over missed questions only.
+    bool reviewing() const { return !reviewPool_.empty(); }
 
     // Labels that show the run's fields.
     void refreshViews();
@@ -36,6 +48,8 @@ public:
     bool kindListClick(const std::string& list, int row) {
         return kind_.onListClick(ctx_, *this, list, row);
     }
+    bool kindMenu(const std::string& item) { return kind_.onMenu(ctx_, item); }
+    void kindWindowOpened() { kind_.windowOpened(ctx_); }
 
     PlayerContext& context() { return ctx_; }
 
@@ -47,6 +61,11 @@ private:
     void finishRun(double threshold);
     void finishWithoutQuestion();
     double rate() const;
+    // The number of questions this run asks: the question limit, or the questions reviewed.
+    int runLength() const;
+    bool allDrawn() const;
+    void noteMiss();
+    void runFinished();
 
     ui::ControlState& control(const std::string& name) { return ctx_.window[name]; }
 
@@ -55,6 +74,9 @@ private:
     PlayerVariables& vars_;
     PlayerContext ctx_;
     std::uint64_t serial_ = 0;
+    std::vector<int> missed_;
+    std::vector<int> lastMissed_;
+    std::vector<int> reviewPool_; // sorted question numbers; empty in a normal run
 };
 
 } // namespace quiz

@@ -1,6 +1,7 @@
 #include "core/shell/player_window.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/run/menu_design.hpp"
 #include "core/run/run_options.hpp"
 #include "core/settings/settings_file.hpp"
 
@@ -34,6 +35,7 @@ BackgroundContext PlayerWindow::backgroundContext() {
 void PlayerWindow::open() {
     resetState();
     engine_.run = QuizRun{};
+    engine_.forgetMissed();
     readHeader(fs_, profile_.files.header, header_);
     engine_.questionLimit = header_.count();
     engine_.run.totalQuestions = header_.count();
@@ -50,6 +52,7 @@ void PlayerWindow::open() {
         colourText.clear();
     applyStoredShowAnswer(state(), vars_, settings.showAnswer);
     vars_.tflg = 20;
+    engine_.kindWindowOpened();
     engine_.refreshViews();
 }
 
@@ -67,6 +70,10 @@ void PlayerWindow::onMenu(const std::string& item) {
         engine_.restartRun();
         return;
     }
+    if (item == kReviewMissedItem) {
+        engine_.reviewMissed();
+        return;
+    }
     if (item == "mnumake") {
         shell_.leaveForEditor();
         return;
@@ -75,6 +82,8 @@ void PlayerWindow::onMenu(const std::string& item) {
         shell_.endProgram();
         return;
     }
+    if (engine_.kindMenu(item))
+        return;
     OptionsContext options = optionsContext();
     if (handleRunOptionMenu(options, item))
         return;

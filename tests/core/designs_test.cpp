@@ -146,7 +146,8 @@ TEST_P(EveryDesign, OnlyPlayerWindowsHaveTheMenuOfTheirProgram) {
     }
     std::vector<const ui::MenuDesign*> items;
     collectMenu(d.design->menu, items);
-    EXPECT_EQ(items.size(), 32u);
+    // "間違えた問題" in every program; torema also has "判定" with its two items.
+    EXPECT_EQ(items.size(), d.program == ProgramId::Torema ? 36u : 33u);
     const std::string option = d.program == ProgramId::Torema ? "mnuoption" : "mnuop";
     EXPECT_TRUE(std::any_of(items.begin(), items.end(),
                             [&](const ui::MenuDesign* m) { return m->name == option; }));
@@ -215,13 +216,21 @@ TEST_P(PlayerDesign, ResultPicturesAndProbeLabelsStartHidden) {
 }
 
 TEST_P(PlayerDesign, MenuStartsWithAllQuestionsAndAnswersOff) {
+    const bool torema = GetParam().program == ProgramId::Torema;
     const ui::WindowState state(*GetParam().design);
-    EXPECT_EQ(state.menuChecks().size(), 32u); // duplicate names would collapse
+    // Duplicate names would collapse.
+    EXPECT_EQ(state.menuChecks().size(), torema ? 36u : 33u);
     std::set<std::string> checked;
     for (const auto& [name, on] : state.menuChecks())
         if (on)
             checked.insert(name);
-    EXPECT_EQ(checked, (std::set<std::string>{"mnuall", "mnuoff"}));
+    std::set<std::string> expected{"mnuall", "mnuoff"};
+    if (torema)
+        expected.insert("mnugenmitsu"); // exact judging
+    EXPECT_EQ(checked, expected);
+    // Only the review of missed questions waits for a finished run.
+    for (const auto& [name, on] : state.menuChecks())
+        EXPECT_EQ(state.menuEnabled(name), name != "mnumiss") << name;
 }
 
 TEST_P(PlayerDesign, WallpaperTileHasTheProgramsSize) {
@@ -309,9 +318,11 @@ TEST(PlayerMenuDesign, TreeShapeAndOptionName) {
         for (const ui::MenuDesign& m : bar)
             top.push_back(m.name);
         const std::string option = id == ProgramId::Torema ? "mnuoption" : "mnuop";
-        EXPECT_EQ(top, (std::vector<std::string>{"mnurestart", "mnumake", option, "mnuend"}));
-        const ui::MenuDesign& options = bar.at(2);
-        ASSERT_EQ(options.children.size(), 4u);
+        EXPECT_EQ(top,
+                  (std::vector<std::string>{"mnurestart", "mnumiss", "mnumake", option, "mnuend"}));
+        const ui::MenuDesign& options = bar.at(3);
+        // torema alone has the judging of typed answers, as the options' last submenu.
+        ASSERT_EQ(options.children.size(), id == ProgramId::Torema ? 5u : 4u);
         EXPECT_EQ(options.children[0].children.size(), 6u); // question limits
         EXPECT_EQ(options.children[1].children.size(), 2u); // show answer
         EXPECT_EQ(options.children[2].children.size(), 7u); // answer time
