@@ -1,6 +1,7 @@
 #include "kinds/free_answer/free_answer_kind.hpp"
 
 #include "core/records/fields.hpp"
+#include "kinds/free_answer/gentle_match.hpp"
 
 namespace quiz {
 namespace {
@@ -53,6 +54,17 @@ void FreeAnswerKind::showQuestion(PlayerContext& ctx, int n) {
 }
 
 bool FreeAnswerKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
+    if (judging_ == Judging::Gentle) {
+        const std::string typed = foldForGentleMatch(answer);
+        if (typed.empty())
+            return false;
+        for (const char* box : kAnswerBoxes) {
+            const std::string accepted = foldForGentleMatch(ctx.window[box].text);
+            if (!accepted.empty() && accepted == typed)
+                return true;
+        }
+        return false;
+    }
     for (const char* box : kAnswerBoxes) {
         const std::string accepted = trimBlanks(ctx.window[box].text);
         if (!accepted.empty() && accepted == answer)
@@ -110,6 +122,24 @@ bool FreeAnswerKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::
         return true;
     }
     return false;
+}
+
+void FreeAnswerKind::windowOpened(PlayerContext& ctx) {
+    // Exact judging unless the folder remembers the other choice; the design checks "厳密".
+    judging_ = readJudging(ctx.fs);
+    showJudging(ctx.window, judging_);
+}
+
+bool FreeAnswerKind::onMenu(PlayerContext& ctx, const std::string& item) {
+    const std::optional<Judging> chosen = judgingItem(item);
+    if (!chosen)
+        return false;
+    judging_ = *chosen;
+    showJudging(ctx.window, judging_);
+    // A file that cannot be written is passed over, as the settings file is: the choice holds
+    // until the window closes.
+    saveJudging(ctx.fs, judging_);
+    return true;
 }
 
 bool FreeAnswerKind::onKeyPress(PlayerContext& ctx, const std::string& control, int key) {

@@ -4,6 +4,7 @@
 
 #include "core/run/question_kind.hpp"
 #include "kinds/free_answer/free_records.hpp"
+#include "kinds/free_answer/judging_choice.hpp"
 
 #include <array>
 
@@ -33,9 +34,14 @@ public:
     void openAnswer(PlayerContext& ctx) override;
     bool onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) override;
     bool onKeyPress(PlayerContext& ctx, const std::string& control, int key) override;
+    void windowOpened(PlayerContext& ctx) override;
+    bool onMenu(PlayerContext& ctx, const std::string& item) override;
+
+    Judging judging() const { return judging_; }
 
 private:
     FreeAnswerRecords& records_;
+    Judging judging_ = Judging::Exact;
 };
 
 } // namespace quiz

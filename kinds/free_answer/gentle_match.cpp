@@ -1,0 +1,65 @@
+#include "kinds/free_answer/gentle_match.hpp"
+
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace quiz {
+namespace {
+
+// The ICU objects, made once on first use: nothing of ICU runs while a program starts.
+struct Folders {
+    const icu::Normalizer2* nfkc = nullptr; // owned by ICU
+    std::unique_ptr<icu::Transliterator> toHiragana;
+
+    Folders() {
+        UErrorCode status = U_ZERO_ERROR;
+        nfkc = icu::Normalizer2::getNFKCInstance(status);
+        if (U_FAILURE(status))
+            nfkc = nullptr;
+        status = U_ZERO_ERROR;
+        toHiragana.reset(
+            icu::Transliterator::createInstance("Katakana-Hiragana", UTRANS_FORWARD, status));
+        if (U_FAILURE(status))
+            toHiragana.reset();
+    }
+    bool ready() const { return nfkc && toHiragana; }
+};
+
+Folders& folders() {
+    static Folders f;
+    return f;
+}
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\u3000';
+}
+
+} // namespace
+
+std::string foldForGentleMatch(std::string_view text) {
+    Folders& f = folders();
+    if (!f.ready())
+        return std::string(text);
+    const icu::UnicodeString in = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString folded = f.nfkc->normalize(in, status);
+    if (U_FAILURE(status))
+        return std::string(text);
+    folded.foldCase();
+    f.toHiragana->transliterate(folded);
+    int32_t start = 0;
+    int32_t end = folded.length();
+    while (start < end && isBlank(folded.charAt(start)))
+        ++start;
+    while (end > start && isBlank(folded.charAt(end - 1)))
+        --end;
+    std::string out;
+    folded.tempSubStringBetween(start, end).toUTF8String(out);
+    return out;
+}
+
+} // namespace quiz

@@ -1,0 +1,46 @@
+#include "kinds/free_answer/judging_choice.hpp"
+
+#include <string_view>
+
+namespace quiz {
+namespace {
+
+constexpr std::string_view kGentleWord = "gentle";
+constexpr std::string_view kExactWord = "exact";
+
+std::string_view trimLine(std::string_view s) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const auto first = s.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
+} // namespace
+
+Judging readJudging(FileSystem& fs) {
+    const std::optional<std::string> text = fs.readPrefix(kJudgingFile, 64);
+    if (text && trimLine(*text) == kGentleWord)
+        return Judging::Gentle;
+    return Judging::Exact;
+}
+
+bool saveJudging(FileSystem& fs, Judging judging) {
+    const std::string_view word = judging == Judging::Gentle ? kGentleWord : kExactWord;
+    return fs.replace(kJudgingFile, std::string(word) + "\r\n");
+}
+
+void showJudging(ui::WindowState& window, Judging judging) {
+    window.setMenuChecked(kExactItem, judging == Judging::Exact);
+    window.setMenuChecked(kGentleItem, judging == Judging::Gentle);
+}
+
+std::optional<Judging> judgingItem(const std::string& item) {
+    if (item == kExactItem)
+        return Judging::Exact;
+    if (item == kGentleItem)
+        return Judging::Gentle;
+    return std::nullopt;
+}
+
+} // namespace quiz
