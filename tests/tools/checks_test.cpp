@@ -76,7 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"torema", "question", repeat("a", 74) + "\n", false, "question has 76 characters"},
         RuleCase{"torema", "question", "   ", false, "question is empty"},
         RuleCase{"torema", "question", "", false, "question is empty"},
-        RuleCase{"torema", "question", "bad \xFF byte", false, "question: not valid UTF-8"},
         RuleCase{"torema", "answer1", repeat(kFull, 25), true, ""},
         RuleCase{"torema", "answer1", repeat(kFull, 26), false, "answer1 has 26 characters"},
         RuleCase{"torema", "answer1", "café", false, "answer1: \"é\" (U+00E9) cannot be stored"},

@@ -1,6 +1,7 @@
 // The real quiztool program run on real folders: what the shell sees (exit status, standard
 // output and error), the files on disk, and the sample quizzes.
 
+#include "core/records/cp932.hpp"
 #include "core/records/file_system.hpp"
 #include "core/records/quiz_header.hpp"
 #include "kinds/free_answer/free_records.hpp"
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,15 +76,24 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program in `cwd`; `redirect` replaces the capture of standard output.
+// The environment the program runs in: only the language is set, never inherited.
+const std::string kEnglish = "C.UTF-8";
+const std::string kJapanese = "ja_JP.UTF-8";
+
+// Runs the program in `cwd`; `redirect` replaces the capture of standard output (and may
+// give standard input).
 ProgramRun runQuiztool(const fs::path& cwd, const std::vector<std::string>& args,
-                       const std::string& redirect = {}) {
+                       const std::string& redirect = {}, const std::string& lang = kEnglish) {
     const TempFolder capture;
-    std::string cmd = "cd " + shellQuoted(cwd.string()) + " && " + shellQuoted(QUIZTOOL_BINARY);
+    std::string cmd = "cd " + shellQuoted(cwd.string()) +
+                      " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" + shellQuoted(lang) +
+                      " " + shellQuoted(QUIZTOOL_BINARY);
     for (const std::string& a : args)
         cmd += " " + shellQuoted(a);
-    cmd += (redirect.empty() ? " >" + shellQuoted(capture / "out") : " " + redirect) + " 2>" +
-           shellQuoted(capture / "err") + " </dev/null";
+    const bool input = redirect.find('<') != std::string::npos;
+    cmd += (redirect.empty() || input ? " >" + shellQuoted(capture / "out") : "") +
+           (redirect.empty() ? "" : " " + redirect) + " 2>" + shellQuoted(capture / "err") +
+           (input ? "" : " </dev/null");
     const int raw = std::system(cmd.c_str());
     ProgramRun r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -247,11 +258,89 @@ TEST_P(SampleQuiz, ImportsWithoutErrorAndExportsBackUnchanged) {
     EXPECT_NE(readFile(kSamples + "/README.md").find(s.name), std::string::npos);
 }
 
+TEST_P(SampleQuiz, ExportsToGiftAsTheHandCheckedFixture) {
+    const Sample& s = GetParam();
+    const TempFolder dir;
+    ASSERT_EQ(runQuiztool(dir.path(), {"import", s.kind, kSamples + "/" + s.kind + ".csv"}).status,
+              0);
+    ASSERT_EQ(runQuiztool(dir.path(), {"header", s.kind, "--name", s.name}).status, 0);
+    const ProgramRun gift = runQuiztool(dir.path(), {"export", s.kind, "--format", "gift"});
+    EXPECT_EQ(gift.status, 0);
+    EXPECT_EQ(gift.err, "");
+    EXPECT_EQ(gift.out, readFile(std::string(QUIZTOOL_FIXTURES_DIR) + "/" + s.kind + ".gift"));
+}
+
+TEST_P(SampleQuiz, ImportsFromStandardInputInCodePage932) {
+    const Sample& s = GetParam();
+    const TempFolder dir;
+    const std::string csv = readFile(kSamples + "/" + s.kind + ".csv");
+    writeFile(dir.path() / "sjis.csv", quiz::toCp932(csv) + ",,,,,,,\r\n");
+    const ProgramRun imported = runQuiztool(dir.path(), {"import", s.kind, "-"}, "<sjis.csv");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(runQuiztool(dir.path(), {"export", s.kind}).out, csv);
+    EXPECT_EQ(runQuiztool(dir.path(), {"export", s.kind, "--encoding", "cp932"}).out,
+              quiz::toCp932(csv));
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleQuiz,
                          ::testing::Values(Sample{"torema", "世界の首都"},
                                            Sample{"sorena", "理科の○×クイズ"},
                                            Sample{"nobuta", "日本の地理と歴史"}),
                          [](const auto& p) { return p.param.kind; });
+
+// --- version, language, files far larger than a quiz -------------------------------------
+
+TEST(Cli, VersionIsTheProjectVersion) {
+    const TempFolder dir;
+    const ProgramRun r = runQuiztool(dir.path(), {"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("quiztool (quizkit) ") + QUIZKIT_VERSION + "\n");
+}
+
+TEST(Cli, SpeaksJapaneseUnderAJapaneseLocale) {
+    // The locale must exist for setlocale to take it: scripts/install-deps.sh generates it.
+    ASSERT_NE(std::setlocale(LC_MESSAGES, kJapanese.c_str()), nullptr)
+        << "the locale " << kJapanese << " is missing: run scripts/install-deps.sh";
+    std::setlocale(LC_MESSAGES, "C");
+    const TempFolder dir;
+    const ProgramRun bad = runQuiztool(dir.path(), {"export", "nothing"}, {}, kJapanese);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "quiztool: 'nothing' という種類はありません（torema、sorena、nobuta "
+                       "のどれか）（'quiztool --help' を見てください）\n");
+    writeFile(dir.path() / "q.csv", "number,question,answer,explanation,picture\n1,,○,,\n");
+    const ProgramRun rejected =
+        runQuiztool(dir.path(), {"import", "sorena", "q.csv"}, {}, kJapanese);
+    EXPECT_EQ(rejected.err, "q.csv:2: question が空です\n"
+                            "quiztool: q.csv: 1 行が検査を通りません。何も書き込みませんでした\n");
+    const ProgramRun help = runQuiztool(dir.path(), {"--help"}, {}, kJapanese);
+    EXPECT_NE(help.out.find("使い方: quiztool"), std::string::npos);
+    // The names the user types stay as they are.
+    EXPECT_NE(help.out.find("\n  import KIND FILE  "), std::string::npos);
+    EXPECT_NE(help.out.find("\n  torema  number,question,answer1"), std::string::npos);
+    EXPECT_EQ(runQuiztool(dir.path(), {"--help"}).out.find("使い方"), std::string::npos);
+}
+
+TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
+    const TempFolder dir;
+    quiz::FileSystem& disk = quiz::diskFileSystem();
+    quiz::FreeQuestionRecord q;
+    q.setQuestion("最初の問題");
+    q.setAnswer1("答え");
+    ASSERT_TRUE(quiz::writeRecord(disk, dir / quiz::kFreeQuestionFile, 1, q));
+    writeFile(dir.path() / quiz::kFreeExtraFile, "");
+    constexpr std::uintmax_t kSize = 20ull << 30; // holes: no disk space is taken
+    for (const char* f : {quiz::kFreeQuestionFile, quiz::kFreeExtraFile})
+        fs::resize_file(dir.path() / f, kSize);
+    const ProgramRun exported = runQuiztool(dir.path(), {"export", "torema"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                            "1,最初の問題,答え,,,,\r\n");
+    const ProgramRun shown = runQuiztool(dir.path(), {"show", "torema", "32767"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    const ProgramRun gift = runQuiztool(dir.path(), {"export", "torema", "--format", "gift"});
+    EXPECT_EQ(gift.out, "::1::最初の問題{\n=答え\n}\n\n");
+    EXPECT_EQ(fs::file_size(dir.path() / quiz::kFreeQuestionFile), kSize);
+}
 
 } // namespace
 } // namespace quiztool

@@ -206,18 +206,31 @@ TEST(Export, SkipsAbsentQuestionsAndKeepsNumbers) {
     EXPECT_EQ(rows[1].fields[0], "3");
 }
 
-TEST(Export, ListsEveryPresentRecordOfAForeignFileBeyondAThousand) {
+TEST(Export, ReadsAForeignFileOnlyUpToTheQuestionLimit) {
     MemoryFileSystem fs;
     quiz::TrueFalseRecord r;
+    r.setQuestion("千問目");
+    put(fs, quiz::kTrueFalseFile, 1000, r);
     r.setQuestion("千一問目");
     put(fs, quiz::kTrueFalseFile, 1001, r);
-    // A final record cut short by a foreign writer still counts while its question is there.
-    fs.files[quiz::kTrueFalseFile] += std::string("1002") + std::string(10, '\0');
+    const auto out = runTool(fs, {"export", "sorena"});
+    const auto rows = parseCsv(out.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].fields[0], "1000");
+    EXPECT_EQ(out.err, "quiztool: mondai3.txt holds 1001 records; only questions 1 to 1000 are "
+                       "exported\n");
+}
+
+TEST(Export, AFinalRecordCutShortStillCountsWhileItsQuestionIsThere) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("一問目");
+    put(fs, quiz::kTrueFalseFile, 1, r);
+    fs.files[quiz::kTrueFalseFile] += std::string("2") + std::string(10, '\0');
     const auto rows = parseCsv(runTool(fs, {"export", "sorena"}).out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].fields[0], "1001");
-    EXPECT_EQ(rows[2].fields[0], "1002");
-    EXPECT_EQ(rows[2].fields[1], "1002");
+    EXPECT_EQ(rows[2].fields[0], "2");
+    EXPECT_EQ(rows[2].fields[1], "2");
 }
 
 TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning) {
@@ -236,7 +249,7 @@ TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning
 TEST(Export, UnreadableFileIsAnError) {
     MemoryFileSystem fs;
     writeToremaQuiz(fs);
-    fs.failOn(MemoryFileSystem::Op::ReadPrefix, quiz::kFreeExtraFile);
+    fs.failOn(MemoryFileSystem::Op::ReadAt, quiz::kFreeExtraFile);
     const auto r = runTool(fs, {"export", "torema"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");

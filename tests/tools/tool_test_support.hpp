@@ -20,10 +20,12 @@ struct ToolResult {
     std::string err;
 };
 
-inline ToolResult runTool(quiz::FileSystem& fs, const std::vector<std::string>& args) {
+inline ToolResult runTool(quiz::FileSystem& fs, const std::vector<std::string>& args,
+                          const std::string& input = {}) {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run(args, fs, out, err);
+    const int status = run(args, fs, in, out, err);
     return {status, out.str(), err.str()};
 }
 
