@@ -60,6 +60,7 @@ private slots:
 
     void editAndPlay();
     void explanationAndPictureComeToTheFrontByAClick();
+    void missedQuestionsAreAskedAgain();
 };
 
 // From an empty folder: three statements typed into the editor with their marks chosen by
@@ -272,6 +273,58 @@ void SorenaE2eTest::explanationAndPictureComeToTheFrontByAClick() {
     QCOMPARE(text(t.find(editor, "Text8")), QStringLiteral("sun.png"));
     QVERIFY(t.find<QRadioButton>(editor, "Option1(0)")->isChecked());
     QVERIFY(!t.find<QRadioButton>(editor, "Option1(1)")->isChecked());
+}
+
+// "間違えた問題" stays disabled until a run ends with a miss; then it asks those questions alone.
+void SorenaE2eTest::missedQuestionsAreAskedAgain() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(storeQuiz(
+        {{"一", true, "", ""}, {"二", false, "", ""}, {"三", true, "", ""}, {"四", false, "", ""}},
+        "四問"));
+    Sorena t;
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
+    QPointer<RenderedWindow> form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QAction* review = form2->menuAction("mnumiss");
+    QVERIFY(review);
+    QVERIFY(!review->isEnabled());
+    QVERIFY(!choose(form2, "mnumiss"));
+    QVERIFY(choose(form2, "mnunl"));
+    auto control = [&](const char* name) { return t.find(player, name); };
+    // Answers the statement on screen, rightly or not; gives its number.
+    auto answer = [&](bool rightly) {
+        const int n = text(control("Label6")).toInt();
+        const bool statedRight = n % 2 == 1;
+        return click(control(statedRight == rightly ? "Command2" : "Command3")) ? n : 0;
+    };
+    std::set<int> missed;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(click(control("Command1")));
+        const int n = answer(i % 2 == 0);
+        QVERIFY(n > 0);
+        if (i % 2 == 1)
+            missed.insert(n);
+    }
+    QVERIFY(control("syuryo")->isVisible());
+    QVERIFY(review->isEnabled());
+    QVERIFY(choose(form2, "mnumiss"));
+    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
+    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
+    std::set<int> asked;
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(click(control("Command1")));
+        asked.insert(answer(true));
+    }
+    QCOMPARE(asked, missed);
+    QVERIFY(control("perfect")->isVisible());
+    QVERIFY(!control("Command1")->isEnabled());
+    QVERIFY(!review->isEnabled());
+    QCOMPARE(t.platform.boxes, QStringList());
 }
 
 QTEST_MAIN(SorenaE2eTest)

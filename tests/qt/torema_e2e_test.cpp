@@ -64,6 +64,7 @@ private slots:
     void wrongAnswerRevealsTheAnswerThenRestartAndEnd();
     void questionPictureOpensThePictureWindow();
     void inputModeButtonSwitchesTheAnswerBox();
+    void gentleJudgingAndTheQuestionsMissed();
 };
 
 // From an empty folder: three questions typed into the editor, the quiz registered, then
@@ -405,6 +406,78 @@ void ToremaE2eTest::inputModeButtonSwitchesTheAnswerBox() {
     QVERIFY(click(mode));
     QCOMPARE(mode->text(), QStringLiteral("全角"));
     QVERIFY(answer->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// 判定 > ゆるやか through the menu: katakana and half-width forms are accepted, the choice is
+// kept in its own file and outlives the window; then the one question missed is asked again
+// through "間違えた問題".
+void ToremaE2eTest::gentleJudgingAndTheQuestionsMissed() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(storeQuiz({{"首都は？", "とうきょう", "", "", "", ""},
+                       {"英字三つ", "ABC", "", "", "", ""},
+                       {"川", "しなの", "", "", "", ""}},
+                      "判定"));
+    Torema t;
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
+    QPointer<RenderedWindow> form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QAction* exact = form2->menuAction("mnugenmitsu");
+    QAction* gentle = form2->menuAction("mnuyuruyaka");
+    QAction* review = form2->menuAction("mnumiss");
+    QVERIFY(exact && gentle && review);
+    QVERIFY(exact->isChecked());
+    QVERIFY(!gentle->isChecked());
+    QVERIFY(!review->isEnabled());
+    QVERIFY(choose(form2, "mnunl"));
+    QVERIFY(choose(form2, "mnuyuruyaka"));
+    QVERIFY(gentle->isChecked());
+    QVERIFY(!exact->isChecked());
+    QCOMPARE(fileBytes("torema-judging.txt"), QByteArray("gentle\r\n"));
+    QVERIFY(!QFile::exists("bg2.txt"));
+
+    auto control = [&](const char* name) { return t.find(player, name); };
+    const std::map<int, QString> typed{{1, QStringLiteral("ﾄｳｷｮｳ　")},
+                                       {2, QStringLiteral("ａｂｃ")},
+                                       {3, QStringLiteral("しなのがわ")}}; // wrong
+    int missed = 0;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(click(control("Command1")));
+        const int n = text(control("Label2")).toInt();
+        QVERIFY(typeIntoFocus(typed.at(n)));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QCOMPARE(control("seikai")->isVisible(), n != 3);
+        if (n == 3)
+            missed = n;
+    }
+    QCOMPARE(missed, 3);
+    QVERIFY(control("syuryo")->isVisible());
+    QVERIFY(review->isEnabled());
+    QVERIFY(choose(form2, "mnumiss"));
+    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
+    QVERIFY(!control("syuryo")->isVisible());
+    QVERIFY(click(control("Command1")));
+    QCOMPARE(text(control("Label2")), QStringLiteral("3"));
+    QVERIFY(typeIntoFocus(QStringLiteral("シナノ")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(control("perfect")->isVisible());
+    QVERIFY(!review->isEnabled());
+
+    // Through the editor and back: the window is new, the choice is still ゆるやか.
+    QVERIFY(choose(form2, "mnumake"));
+    QVERIFY(click(t.find(t.assembly.editor, "Command4"))); // 作成終了
+    form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(form2->menuAction("mnuyuruyaka")->isChecked());
+    QVERIFY(!form2->menuAction("mnugenmitsu")->isChecked());
+    QVERIFY(!form2->menuAction("mnumiss")->isEnabled());
+    QCOMPARE(t.platform.boxes, QStringList());
 }
 
 QTEST_MAIN(ToremaE2eTest)
