@@ -130,9 +130,8 @@ for program in "${programs[@]}"; do
     continue
   fi
   if command -v desktop-file-validate >/dev/null; then
-    # Hints (two main categories: Education and Game, on purpose) are not faults.
-    if ! report=$(desktop-file-validate "$entry" 2>&1) ||
-      printf '%s\n' "$report" | grep -qE ': (error|warning):'; then
+    # Errors, warnings and hints alike: the entry is listed once, under one main category.
+    if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
       fail "desktop-file-validate $program.desktop:"$'\n'"$report"
     fi
   else
@@ -156,9 +155,18 @@ for program in "${programs[@]}"; do
   if [ -z "$commentJa" ] || [ "$commentJa" = "$comment" ]; then
     fail "$program.desktop: no Japanese Comment[ja]"
   fi
-  categories=";$(entryValue "$entry" Categories)"
-  for category in Education Game; do
-    [[ "$categories" == *";$category;"* ]] || fail "$program.desktop: Categories lacks $category"
+  expect Categories "Education;Amusement;"
+  expect Actions "open-folder;new-quiz;"
+  # The actions: the launcher with the folder chooser, and with a new quiz's name.
+  for action in "open-folder:Name[ja]=クイズフォルダを開く…:--choose" \
+    "new-quiz:Name[ja]=新しいクイズ…:--new"; do
+    IFS=: read -r id name option <<<"$action"
+    group=$(awk -v group="[Desktop Action $id]" '$0 == group { on = 1; next }
+      /^\[/ { on = 0 } on' "$entry")
+    grep -qxF "$name" <<<"$group" || fail "$program.desktop: action $id lacks $name"
+    actionExec=$(sed -n 's/^Exec=//p' <<<"$group" | tr -d '"')
+    [[ "$actionExec" == /usr/libexec/quizkit/quizkit-open" $program $option" ]] ||
+      fail "$program.desktop: action $id runs '$actionExec'"
   done
   # Exec: the launcher by its full path (which must be in the package), then the program.
   read -r -a exec <<<"$(entryValue "$entry" Exec | tr -d '"')"
@@ -212,7 +220,18 @@ else
   sed 's/\\-/-/g; s/\\://g' "$scratch/quiztool.1" >"$scratch/manual.txt"
 fi
 # Every command, option and CSV header row of the help text is in the manual.
-help=$("$root/usr/bin/quiztool" --help)
+help=$(env -u LANGUAGE LC_ALL=C.UTF-8 "$root/usr/bin/quiztool" --help)
+# The Japanese manual page and messages, found by the installed program beside itself.
+[ -f "$root/usr/share/man/ja/man1/quiztool.1.gz" ] || [ -f "$root/usr/share/man/ja/man1/quiztool.1" ] ||
+  fail "usr/share/man/ja/man1/quiztool.1.gz is missing"
+[ -f "$root/usr/share/locale/ja/LC_MESSAGES/quiztool.mo" ] ||
+  fail "usr/share/locale/ja/LC_MESSAGES/quiztool.mo is missing"
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+  fail "the locale ja_JP.UTF-8 is missing: run scripts/install-deps.sh"
+elif ! env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 "$root/usr/bin/quiztool" --help |
+  grep -q '^使い方: quiztool'; then
+  fail "the installed quiztool does not find its Japanese messages"
+fi
 mentioned=$(printf '%s\n' "$help" | sed -n -E \
   -e 's/^  (export|import|header|show|help)( .*)?$/\1/p' \
   -e 's/^  (-h, )?(--[a-z]+).*/\2/p' \
@@ -234,9 +253,11 @@ done
 home="$scratch/home"
 for program in "${programs[@]}"; do
   mv "$root/usr/bin/$program" "$scratch/$program.real"
-  printf '#!/bin/sh\npwd > "%s/started-%s"\n' "$scratch" "$program" >"$root/usr/bin/$program"
+  printf '#!/bin/sh\ncd "$2" && pwd > "%s/started-%s"\n' "$scratch" "$program" \
+    >"$root/usr/bin/$program"
   chmod +x "$root/usr/bin/$program"
-  if ! QUIZKIT_HOME="$home" bash "$root/usr/libexec/quizkit/quizkit-open" "$program" \
+  if ! QUIZKIT_HOME="$home" XDG_CONFIG_HOME="$scratch/config" \
+    bash "$root/usr/libexec/quizkit/quizkit-open" "$program" \
     >"$scratch/open.log" 2>&1; then
     fail "quizkit-open $program failed:"$'\n'"$(cat "$scratch/open.log")"
     continue
@@ -254,7 +275,8 @@ for program in "${programs[@]}"; do
   # A second start finds a quiz there, and leaves it exactly as it is.
   "${quiztool[@]}" header "$program" --count 3 --name changed >/dev/null
   (cd "$home/$program" && find . -type f -exec md5sum {} + | sort) >"$scratch/before"
-  QUIZKIT_HOME="$home" bash "$root/usr/libexec/quizkit/quizkit-open" "$program" >/dev/null 2>&1 ||
+  QUIZKIT_HOME="$home" XDG_CONFIG_HOME="$scratch/config" \
+    bash "$root/usr/libexec/quizkit/quizkit-open" "$program" >/dev/null 2>&1 ||
     fail "quizkit-open $program failed over an existing quiz"
   (cd "$home/$program" && find . -type f -exec md5sum {} + | sort) >"$scratch/after"
   cmp -s "$scratch/before" "$scratch/after" || fail "quizkit-open $program changed an existing quiz"
