@@ -4,5 +4,5 @@
 #include "kinds/multiple_choice/nobuta_program.hpp"
 
 int main(int argc, char** argv) {
-    return quiz::runProgram<quiz::NobutaProgram>(argc, argv);
+    return quiz::runProgram<quiz::NobutaProgram>(quiz::ProgramId::Nobuta, argc, argv);
 }

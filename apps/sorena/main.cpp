@@ -4,5 +4,5 @@
 #include "kinds/true_false/sorena_program.hpp"
 
 int main(int argc, char** argv) {
-    return quiz::runProgram<quiz::SorenaProgram>(argc, argv);
+    return quiz::runProgram<quiz::SorenaProgram>(quiz::ProgramId::Sorena, argc, argv);
 }

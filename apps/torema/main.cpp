@@ -4,5 +4,5 @@
 #include "kinds/free_answer/torema_program.hpp"
 
 int main(int argc, char** argv) {
-    return quiz::runProgram<quiz::ToremaProgram>(argc, argv);
+    return quiz::runProgram<quiz::ToremaProgram>(quiz::ProgramId::Torema, argc, argv);
 }

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The menu entries' launcher (packaging/quizkit-open.sh) in a scratch installation whose
+# programs are stand-ins: which folder each start opens, the folder chooser and the new quiz's
+# name, the remembered last folder per program, and the names refused for a new quiz. Folder
+# names hold blanks and Japanese characters throughout.
+# Usage: check_launcher.sh SOURCE_DIR QUIZTOOL
+set -euo pipefail
+source=$1
+quiztool=$2
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quizkit launcher XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/usr"
+mkdir -p "$prefix/libexec/quizkit" "$prefix/bin" "$prefix/share/quizkit"
+cp "$source/packaging/quizkit-open.sh" "$prefix/libexec/quizkit/quizkit-open"
+cp "$source/scripts/seed-sample.sh" "$prefix/libexec/quizkit/seed-sample"
+ln -s "$quiztool" "$prefix/bin/quiztool"
+ln -s "$source/assets/samples" "$prefix/share/quizkit/samples"
+
+# Stand-ins for the programs: each call is logged with its arguments; the folder chooser
+# answers $CHOSEN (none: cancelled), the name question the next line of $scratch/names (none
+# left: cancelled), and a start tells the folder it was started in.
+for program in torema sorena nobuta; do
+  cat >"$prefix/bin/$program" <<'EOF'
+#!/usr/bin/env bash
+{ printf '%s' "${0##*/}"; printf ' [%s]' "$@"; echo; } >>"$SCRATCH/calls"
+case "$1" in
+  --choose-folder) [ -n "${CHOSEN:-}" ] || exit 1; printf '%s\n' "$CHOSEN" ;;
+  --ask-quiz-name)
+    [ -s "$SCRATCH/names" ] || exit 1
+    head -n 1 "$SCRATCH/names"
+    sed -i 1d "$SCRATCH/names" ;;
+  --) cd "$2" && pwd >"$SCRATCH/started" ;;
+  *) echo "stand-in started with '$*'" >&2; exit 9 ;;
+esac
+EOF
+  chmod +x "$prefix/bin/$program"
+done
+
+export SCRATCH="$scratch"
+export HOME="$scratch/ホーム 1"
+unset XDG_CONFIG_HOME QUIZKIT_HOME CHOSEN
+mkdir -p "$HOME"
+quizzes="$HOME/quizkit"
+
+# Runs the launcher; its status is in $status, the folder started in (if any) in $started.
+launch() {
+  rm -f "$scratch/started"
+  : >"$scratch/calls"
+  if bash "$prefix/libexec/quizkit/quizkit-open" "$@" >"$scratch/out" 2>&1; then status=0; else status=$?; fi
+  started=$(cat "$scratch/started" 2>/dev/null || true)
+}
+expectStart() { # description folder
+  [ "$status" -eq 0 ] || fail "$1: status $status"$'\n'"$(cat "$scratch/out")"
+  [ "$started" = "$2" ] || fail "$1: started in '$started', not '$2'"
+}
+memo() { cat "${XDG_CONFIG_HOME:-$HOME/.config}/quizkit/last-folder-$1" 2>/dev/null || true; }
+
+# --- the plain menu entry ------------------------------------------------------------------
+launch torema
+expectStart "first start" "$quizzes/torema"
+[ -f "$quizzes/torema/qcount2.txt" ] || fail "first start: the sample quiz was not put in place"
+[ "$(memo torema)" = "$quizzes/torema" ] || fail "first start: remembered '$(memo torema)'"
+
+# --- a new quiz by name --------------------------------------------------------------------
+launch torema --new "理科 テスト"
+expectStart "--new NAME" "$quizzes/torema/理科 テスト"
+[ -z "$(ls -A "$quizzes/torema/理科 テスト")" ] || fail "--new NAME: the new quiz is not empty"
+[ "$(memo torema)" = "$quizzes/torema/理科 テスト" ] || fail "--new NAME: remembered '$(memo torema)'"
+launch torema
+expectStart "start after --new" "$quizzes/torema/理科 テスト"
+launch sorena
+expectStart "another program keeps its own folder" "$quizzes/sorena"
+
+# Names that cannot be a quiz folder's: nothing is made, started or remembered.
+before=$(cd "$quizzes/torema" && find . | sort)
+for name in "" "   " . .. "a/b" "/abs" "../up"; do
+  launch torema --new "$name"
+  [ "$status" -eq 2 ] || fail "--new '$name': status $status, not 2"
+  [ -z "$started" ] || fail "--new '$name' started the program in $started"
+  [ -s "$scratch/out" ] || fail "--new '$name': no message"
+done
+[ "$(cd "$quizzes/torema" && find . | sort)" = "$before" ] || fail "refused names made folders"
+[ "$(memo torema)" = "$quizzes/torema/理科 テスト" ] || fail "refused names changed the memo"
+
+# Asked for: a refused name asks again, telling why; a cancel starts nothing.
+printf '%s\n' "a/b" ".." "歴史 クイズ" >"$scratch/names"
+launch torema --new
+expectStart "--new asked" "$quizzes/torema/歴史 クイズ"
+expectedCalls="torema [--ask-quiz-name] []
+torema [--ask-quiz-name] [名前に「/」は使えません。]
+torema [--ask-quiz-name] [「..」はクイズの名前に使えません。]
+torema [--] [$quizzes/torema/歴史 クイズ]"
+[ "$(cat "$scratch/calls")" = "$expectedCalls" ] ||
+  fail "--new asked: the calls were"$'\n'"$(cat "$scratch/calls")"
+: >"$scratch/names"
+launch torema --new
+[ "$status" -eq 0 ] && [ -z "$started" ] || fail "--new cancelled: status $status, started '$started'"
+[ "$(memo torema)" = "$quizzes/torema/歴史 クイズ" ] || fail "--new cancelled changed the memo"
+
+# --- the folder chooser --------------------------------------------------------------------
+mkdir -p "$scratch/共有 フォルダ/1 組"
+CHOSEN="$scratch/共有 フォルダ/1 組" launch nobuta --choose
+expectStart "--choose" "$scratch/共有 フォルダ/1 組"
+[ "$(head -n 1 "$scratch/calls")" = "nobuta [--choose-folder] [$quizzes/nobuta]" ] ||
+  fail "--choose: the chooser was called as $(head -n 1 "$scratch/calls")"
+[ -f "$quizzes/nobuta/qcount.txt" ] || fail "--choose: the program's home was not seeded"
+launch nobuta
+expectStart "start after --choose" "$scratch/共有 フォルダ/1 組"
+launch nobuta --choose
+[ "$status" -eq 0 ] && [ -z "$started" ] || fail "--choose cancelled: status $status, started '$started'"
+
+# A remembered folder that is gone is forgotten: the program's home opens instead.
+rm -rf "$scratch/共有 フォルダ"
+launch nobuta
+expectStart "remembered folder gone" "$quizzes/nobuta"
+
+# --- a folder named on the command line, and the configuration folder ----------------------
+export XDG_CONFIG_HOME="$scratch/設定"
+mkdir -p "$scratch/直接 指定"
+launch sorena "$scratch/直接 指定"
+expectStart "FOLDER" "$scratch/直接 指定"
+[ "$(memo sorena)" = "$scratch/直接 指定" ] || fail "XDG_CONFIG_HOME: remembered '$(memo sorena)'"
+[ -f "$scratch/設定/quizkit/last-folder-sorena" ] || fail "XDG_CONFIG_HOME was not used"
+unset XDG_CONFIG_HOME
+
+# --- calls that make no sense --------------------------------------------------------------
+for call in "" "quiztool" "torema --bogus" "torema --choose x" "torema --new a b" \
+  "torema $scratch/nowhere"; do
+  read -r -a words <<<"$call"
+  launch "${words[@]}"
+  [ "$status" -eq 2 ] || fail "quizkit-open $call: status $status, not 2"
+  [ -z "$started" ] || fail "quizkit-open $call started a program"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "the launcher opens the folders it should"
