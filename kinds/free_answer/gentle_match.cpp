@@ -43,6 +43,11 @@ std::string foldForGentleMatch(std::string_view text) {
     Folders& f = folders();
     if (!f.ready())
         return std::string(text);
+    // The fill blanks of a record field go first: nothing to fold there.
+    const auto first = text.find_first_not_of(' ');
+    text = first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(' ') - first + 1);
     const icu::UnicodeString in = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     UErrorCode status = U_ZERO_ERROR;
