@@ -24,4 +24,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Leaks inside system libraries that the Qt tests load; scripts/lsan.supp explains each entry.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
+# The random walk through the programs' windows goes further here than in the normal suite.
+export QUIZKIT_WALK_STEPS="${QUIZKIT_WALK_STEPS:-1500}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
