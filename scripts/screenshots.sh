@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the programs under Xvfb, drives them with the keyboard and mouse as a person would,
 # and saves screenshots into docs/screenshots/ (or the folder given).
-# Usage: scripts/screenshots.sh [OUTDIR]   (after scripts/build.sh)
+# Usage: scripts/screenshots.sh [OUTDIR]   (after scripts/build.sh; QUIZKIT_BUILD names another
+# build folder)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs/screenshots}")"
-bin="$root/build/apps"
-quiztool="$root/build/tools/quiztool"
+build="$(realpath -m "${QUIZKIT_BUILD:-$root/build}")"
+bin="$build/apps"
+quiztool="$build/tools/quiztool"
 mkdir -p "$out"
 work="$(mktemp -d)"
 display=":$((90 + RANDOM % 9))"
@@ -84,6 +86,37 @@ key '^torema$' Tab Return       # 問題作成
 typeText '^問題作成$' "1"
 clickTwips '^問題作成$' 2280 5400   # 問題表示
 shot torema-editor
+stop
+
+# --- torema's 判定 menu after a gentle run with one question missed ---------------------------
+quiz="$work/judging"
+mkdir -p "$quiz"
+printf 'number,question,answer1,answer2,answer3,explanation,picture\r\n' > "$work/j.csv"
+printf '%s\r\n' \
+  '1,英字の最初の三文字は？,ABC,,,アルファベットの最初です。,' \
+  '2,1＋1は？（数字で）,2,,,足し算です。,' >> "$work/j.csv"
+"$quiztool" --dir "$quiz" import torema "$work/j.csv" >/dev/null
+"$quiztool" --dir "$quiz" header torema --count 2 --name "判定の例" >/dev/null
+start torema "$quiz"
+player="^判定の例"
+key '^torema$' Return           # スタート
+menuAt() { # a point of the menu bar or its open menus, in pixels from the window's corner
+  local wid; wid=$(xdotool search --sync --onlyvisible --name "$player" | tail -n 1)
+  xdotool mousemove --window "$wid" "$1" "$2" ${3:+click 1}
+  sleep 0.6
+}
+menuAt 237 8 click              # オプション
+menuAt 247 112                  # 判定
+menuAt 375 132 click            # ゆるやか
+key "$player" Return Return     # 出題
+typeText "$player" "abc"        # right under ゆるやか (the answer is ABC)
+key "$player" Return Return     # 確定
+key "$player" Return            # 出題
+typeText "$player" "3"          # wrong: the run ends with one question missed
+key "$player" Return Return     # 確定
+menuAt 237 8 click              # オプション
+menuAt 247 112                  # 判定: ゆるやか checked; 間違えた問題 enabled in the bar
+shot torema-judging-menu
 stop
 
 # --- sorena and nobuta: their sample quizzes, three questions each --------------------------
