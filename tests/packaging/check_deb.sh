@@ -25,7 +25,8 @@ requiredDepends=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipa
   fonts-motoya-l-maruberi libc6 libstdc++6)
 # Where the package may put files; anything else is a stray install rule.
 allowedPlaces=(./usr/bin/ ./usr/libexec/quizkit/ ./usr/share/applications/
-  ./usr/share/icons/hicolor/ ./usr/share/man/man1/ ./usr/share/quizkit/ ./usr/share/doc/quizkit/)
+  ./usr/share/icons/hicolor/ ./usr/share/man/man1/ ./usr/share/quizkit/ ./usr/share/doc/quizkit/
+  ./usr/share/man/ja/man1/ ./usr/share/metainfo/ ./usr/share/lintian/overrides/quizkit)
 
 for tool in dpkg-deb dpkg; do
   if ! command -v "$tool" >/dev/null; then
@@ -54,18 +55,24 @@ if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$sc
   exit 1
 fi
 arch=$(dpkg --print-architecture)
-deb="$scratch/out/quizkit_${version}_${arch}.deb"
-if [ ! -f "$deb" ]; then
+# The package is a revision of the kit's version: VERSION-REVISION.
+debs=("$scratch/out/quizkit_${version}"-*"_${arch}.deb")
+deb=${debs[0]}
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "$deb" ]; then
   ls -l "$scratch/out"
-  echo "FAIL: cpack made no $(basename "$deb")"
+  echo "FAIL: cpack made no quizkit_${version}-REVISION_${arch}.deb"
   exit 1
 fi
+packageVersion=$(basename "$deb" "_${arch}.deb")
+packageVersion=${packageVersion#quizkit_}
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # --- control fields ------------------------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quizkit ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Version)" = "$packageVersion" ] || fail "Version is '$(field Version)', not $packageVersion"
+[[ "$packageVersion" =~ ^${version//./\\.}-[1-9][0-9]*$ ]] ||
+  fail "the package's version $packageVersion is not $version-REVISION"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
   fail "Maintainer is not 'Name <address>': '$(field Maintainer)'"
@@ -281,6 +288,78 @@ for program in "${programs[@]}"; do
   (cd "$home/$program" && find . -type f -exec md5sum {} + | sort) >"$scratch/after"
   cmp -s "$scratch/before" "$scratch/after" || fail "quizkit-open $program changed an existing quiz"
 done
+
+# --- the programs' manual pages -------------------------------------------------------------
+for program in "${programs[@]}"; do
+  for dir in man1 ja/man1; do
+    page="usr/share/man/$dir/$program.1.gz"
+    if [ ! -f "$root/$page" ]; then
+      fail "$page is missing"
+      continue
+    fi
+    gzip -dc "$root/$page" >"$scratch/$program.1"
+    upper=$(printf '%s' "$program" | tr a-z A-Z)
+    grep -q "^\.TH $upper 1 " "$scratch/$program.1" || fail "$page: no '.TH $upper 1' line"
+    grep -qF "quizkit $version" "$scratch/$program.1" || fail "$page does not name quizkit $version"
+    ! grep -q '@[A-Z_]*@' "$scratch/$program.1" || fail "$page has a placeholder left in it"
+    if command -v groff >/dev/null; then
+      # Japanese sentences have no blanks to break lines at, which groff cannot help telling.
+      unbreakable=()
+      [ "$dir" = man1 ] || unbreakable=(-Wbreak)
+      warnings=$(groff -k -t -man -Tutf8 -ww "${unbreakable[@]}" -z "$scratch/$program.1" 2>&1 || true)
+      [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
+    fi
+  done
+done
+
+# --- copyright and changelog ---------------------------------------------------------------
+doc="$root/usr/share/doc/quizkit"
+[ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "usr/share/doc/quizkit/copyright is missing or not machine-readable"
+if ! gzip -t "$doc/changelog.Debian.gz" 2>/dev/null; then
+  fail "usr/share/doc/quizkit/changelog.Debian.gz is missing or not gzip"
+else
+  first=$(gzip -dc "$doc/changelog.Debian.gz" | head -n 1)
+  [[ "$first" == "quizkit ($packageVersion) "* ]] ||
+    fail "changelog.Debian.gz begins '$first', not with version $packageVersion"
+fi
+
+# --- AppStream metainfo ----------------------------------------------------------------------
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+if [ "${#metainfo[@]}" -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
+  fail "usr/share/metainfo holds no single metainfo file"
+else
+  for program in "${programs[@]}"; do
+    grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "${metainfo[0]}" ||
+      fail "the metainfo does not launch $program.desktop"
+  done
+  if command -v appstreamcli >/dev/null; then
+    # Without the network: the screenshots' addresses are checked for their form only.
+    if ! report=$(appstreamcli validate --no-net --pedantic --no-color "${metainfo[0]}" 2>&1); then
+      fail "appstreamcli validate:"$'\n'"$report"
+    elif grep -qE '^[EWIP]: ' <<<"$report"; then
+      fail "appstreamcli validate reports:"$'\n'"$report"
+    fi
+  else
+    fail "appstreamcli is not installed (package appstream): run scripts/install-deps.sh"
+  fi
+fi
+
+# --- lintian -------------------------------------------------------------------------------
+# No error and no warning (informational tags are allowed). lintian also runs as root, and
+# says so on standard error, which is not a finding.
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err" || true
+  if grep -qE '^[EW]: ' "$scratch/lintian.log"; then
+    fail "lintian:"$'\n'"$(cat "$scratch/lintian.log")"
+  fi
+  if grep -v 'running with root privileges' "$scratch/lintian.err" | grep -q .; then
+    fail "lintian did not run cleanly:"$'\n'"$(cat "$scratch/lintian.err")"
+  fi
+else
+  fail "lintian is not installed: run scripts/install-deps.sh"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
