@@ -83,9 +83,18 @@ std::span<const std::uint8_t> asBytes(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// Puts every file of the journal back as it was, last entry first (the first entry of a file
-// holds its size before the whole write).
-bool undo(FileSystem& fs, const std::string& folder, const std::vector<JournalEntry>& entries) {
+// Whether the file already holds what the entry would put back: then nothing is written to
+// it (it may be a file that cannot be written at all, such as a read-only one).
+bool alreadyAsItWas(FileSystem& fs, const std::string& path, const JournalEntry& e) {
+    if (fs.fileSize(path) != e.oldSize)
+        return false;
+    std::string now(e.oldBytes.size(), '\0');
+    return fs.readAt(path, e.offset, {reinterpret_cast<std::uint8_t*>(now.data()), now.size()}) &&
+           now == e.oldBytes;
+}
+
+// Puts every file of the journal back as it was, last entry first.
+bool undo(FileSystem& fs, const std::string& folder, std::span<const JournalEntry> entries) {
     bool ok = true;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const std::string path = inFolder(folder, it->name);
@@ -93,12 +102,11 @@ bool undo(FileSystem& fs, const std::string& folder, const std::vector<JournalEn
             ok = fs.remove(path) && ok;
             continue;
         }
+        if (alreadyAsItWas(fs, path, *it))
+            continue;
         ok = fs.writeAt(path, it->offset, asBytes(it->oldBytes)) &&
-             fs.truncate(path, it->oldSize) && ok;
+             fs.truncate(path, it->oldSize) && fs.sync(path) && ok;
     }
-    for (const JournalEntry& e : entries)
-        if (e.existed)
-            ok = fs.sync(inFolder(folder, e.name)) && ok;
     return ok;
 }
 
@@ -215,20 +223,21 @@ bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
     if (journaled)
         (void)fs.sync(folder);
 
-    const auto giveUp = [&] {
-        if (undo(fs, folder, entries) && journaled && fs.remove(journal))
+    // Puts back the files of the writes tried so far (the failed one included).
+    const auto giveUp = [&](std::size_t tried) {
+        if (undo(fs, folder, std::span(entries).first(tried)) && journaled && fs.remove(journal))
             (void)fs.sync(folder);
         return false;
     };
-    for (const FileWrite& w : writes)
-        if (!fs.writeAt(w.path, w.offset, w.bytes))
-            return giveUp();
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (!fs.writeAt(writes[i].path, writes[i].offset, writes[i].bytes))
+            return giveUp(i + 1);
     for (const FileWrite& w : writes)
         if (!fs.sync(w.path))
-            return giveUp();
+            return giveUp(writes.size());
     if (journaled) {
         if (!fs.remove(journal))
-            return giveUp();
+            return giveUp(writes.size());
         (void)fs.sync(folder);
     }
     return true;

@@ -238,8 +238,9 @@ TEST(ToremaEditor, FailingWriteIsToldAndNotBeeped) {
     t.click("Command1");
     EXPECT_EQ(t.platform.beeps, 0);
     EXPECT_EQ(t.messages().size(), 2u);
-    // The question file got back what it held: the question is stored whole or not at all.
-    EXPECT_EQ(t.file("mondai2.txt"), std::string(300, '\0'));
+    // The question file got back what it held, its size included (the probe had made it
+    // empty): the question is stored whole or not at all.
+    EXPECT_EQ(t.file("mondai2.txt"), "");
 }
 
 TEST(ToremaEditor, RegisterHeader) {

@@ -1,9 +1,10 @@
 // Writes that stop half-way, through MemoryFileSystem: after the first K bytes of a record
-// write (question editor, header registration, quiztool header) or of a whole-file replace
-// (settings, quiztool import). With Torn::Undone (what diskFileSystem() guarantees) nothing
-// changes on disk; with Torn::Kept (a crash, a file system that cannot undo) the file holds a
-// torn record, which the programs then read like any damaged file. Either way the author is
-// told and nothing is reported as stored.
+// write (question editor, header registration, quiztool header and import) or of a whole-file
+// replace (settings). With Torn::Undone (what diskFileSystem() guarantees) nothing changes on
+// disk; with Torn::Kept (a file system that cannot undo) a question or an import is still put
+// back from its journal, while a header or settings file holds what was torn, which the
+// programs then read like any damaged file. Either way the author is told and nothing is
+// reported as stored. Processes killed half-way: crash_test.cpp.
 
 #include "core/settings/settings_file.hpp"
 #include "robustness/drivers.hpp"
@@ -37,7 +38,7 @@ std::string torn(const std::string& before, const std::string& after, std::size_
     return out;
 }
 
-TYPED_TEST(MidWrite, QuestionWriteIsToldAndLeavesTheRecordWholeOrTorn) {
+TYPED_TEST(MidWrite, QuestionWriteIsToldAndLeavesEveryFileAsItWas) {
     const auto files = TypeParam::questionFiles();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QuestionFile& f = files[i];
@@ -49,14 +50,6 @@ TYPED_TEST(MidWrite, QuestionWriteIsToldAndLeavesTheRecordWholeOrTorn) {
                 MemoryFileSystem fs;
                 Session<TypeParam> author(fs);
                 author.addQuiz(2);
-                // What the files hold once question 1 is stored without a fault.
-                MemoryFileSystem clean = fs;
-                {
-                    Session<TypeParam> e(clean);
-                    e.startEditor();
-                    e.makeQuestion(1, "新しい問題");
-                    ASSERT_TRUE(e.messages().empty());
-                }
                 const auto before = fs.files;
 
                 fs.failMidWrite(Op::WriteAt, f.path, keep, how);
@@ -65,20 +58,16 @@ TYPED_TEST(MidWrite, QuestionWriteIsToldAndLeavesTheRecordWholeOrTorn) {
                 e.makeQuestion(1, "新しい問題");
                 EXPECT_EQ(e.messages(), std::vector<std::string>{kQuestionNotStored});
                 EXPECT_EQ(e.platform.beeps, 0); // a question not stored never beeps
-                for (const QuestionFile& g : files) {
-                    const std::string& now = fs.at(g.path);
-                    // The torn file holds the first bytes written; any other is untouched or
-                    // put back.
-                    const std::string expected =
-                        g.path == f.path && how == Torn::Kept
-                            ? torn(before.at(g.path), clean.at(g.path), 0, keep)
-                            : before.at(g.path);
-                    EXPECT_EQ(now, expected) << g.path;
+                // A write undone leaves every file as it was. One whose first bytes stayed on a
+                // file system that cannot undo them is put back, with the files written before
+                // it, when the folder is next opened: its journal stays until then.
+                if (how == Torn::Undone || keep == 0) {
+                    EXPECT_EQ(fs.files, before);
                 }
-                // The torn quiz still plays.
                 fs.clearFailures();
                 Session<TypeParam> s(fs);
                 s.start();
+                EXPECT_EQ(fs.files, before);
                 const PlayLog log = playThrough(s);
                 EXPECT_EQ(log.numbers.size(), 2u);
                 EXPECT_TRUE(log.ended);
@@ -153,28 +142,34 @@ TYPED_TEST(MidWrite, SettingsWriteKeepsTheOldFileOrLeavesACutLine) {
     }
 }
 
-TYPED_TEST(MidWrite, ImportPutsBackTheFilesWrittenBeforeTheTornOne) {
+TYPED_TEST(MidWrite, ImportThatStopsHalfWayLeavesEveryFileAsItWas) {
     const auto files = TypeParam::questionFiles();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        MemoryFileSystem source;
-        Session<TypeParam> author(source);
-        author.addQuiz(3);
-        std::ostringstream csv, ignored;
-        ASSERT_EQ(quiztool::run({"export", TypeParam::name}, source, csv, ignored), 0);
+        for (const Torn how : {Torn::Kept, Torn::Undone}) {
+            MemoryFileSystem source;
+            Session<TypeParam> author(source);
+            author.addQuiz(3);
+            std::ostringstream csv, ignored;
+            ASSERT_EQ(quiztool::run({"export", TypeParam::name}, source, csv, ignored), 0);
 
-        MemoryFileSystem fs;
-        Session<TypeParam> other(fs);
-        other.addQuiz(1);
-        const auto before = fs.files;
-        fs.files["q.csv"] = csv.str();
-        fs.failMidWrite(Op::Replace, files[i].path, 10, Torn::Undone);
-        std::ostringstream out, err;
-        EXPECT_EQ(quiztool::run({"import", TypeParam::name, "q.csv"}, fs, out, err), 1);
-        EXPECT_NE(err.str().find(i == 0 ? "nothing was written" : "were put back"),
-                  std::string::npos)
-            << err.str();
-        fs.files.erase("q.csv");
-        EXPECT_EQ(fs.files, before);
+            MemoryFileSystem fs;
+            Session<TypeParam> other(fs);
+            other.addQuiz(1);
+            const auto before = fs.files;
+            fs.files["q.csv"] = csv.str();
+            fs.failMidWrite(Op::WriteAt, files[i].path, 10, how);
+            std::ostringstream out, err;
+            EXPECT_EQ(quiztool::run({"import", TypeParam::name, "q.csv"}, fs, out, err), 1);
+            EXPECT_NE(err.str().find("nothing was written"), std::string::npos) << err.str();
+            fs.files.erase("q.csv");
+            if (how == Torn::Undone) {
+                EXPECT_EQ(fs.files, before);
+            }
+            // The next quiztool that opens the folder puts back what stayed.
+            fs.clearFailures();
+            EXPECT_EQ(quiztool::run({"header", TypeParam::name}, fs, out, err), 0);
+            EXPECT_EQ(fs.files, before);
+        }
     }
 }
 

@@ -299,7 +299,9 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
     }
     if (!accepted.empty()) {
         // The bytes that change in each file, written all or nothing even when quiztool is
-        // killed half-way (core/records/write_journal.hpp). The images only ever grow.
+        // killed half-way (core/records/write_journal.hpp). The images only ever grow. A file
+        // that does not change takes part with an empty range, so that one that may not be
+        // written still stops the import and a missing one is still created.
         std::vector<quiz::FileWrite> writes;
         std::string written;
         for (std::size_t f = 0; f < layout.files.size(); ++f) {
@@ -312,8 +314,6 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
                               now.begin())
                     .first -
                 old.begin());
-            if (first == now.size() && old.size() == now.size())
-                continue;
             std::size_t end = now.size();
             if (old.size() == now.size())
                 while (end > first && old[end - 1] == now[end - 1])
