@@ -44,6 +44,7 @@ std::size_t referenceLength(std::string_view s) {
 struct Reference {
     std::optional<double> value; // nothing when the value is out of the range of a double
     bool overflow = false;
+    bool negative = false;
 };
 
 Reference referenceNumber(std::string_view text) {
@@ -74,6 +75,7 @@ Reference referenceNumber(std::string_view text) {
         const std::string whole = digits.substr(0, point);
         const std::size_t firstNonZero = whole.find_first_not_of('0');
         Reference r;
+        r.negative = negative;
         r.overflow = firstNonZero != std::string::npos && whole.size() - firstNonZero > 308;
         return r;
     }
@@ -117,10 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ref.value) {
         FUZZ_CHECK(lead == *ref.value);
         FUZZ_CHECK(number == referenceRound(*ref.value));
+    } else if (ref.overflow) {
+        // Too large for a double: the largest double of its sign, so above every limit.
+        const double largest = std::numeric_limits<double>::max();
+        FUZZ_CHECK(lead == (ref.negative ? -largest : largest));
+        FUZZ_CHECK(number == referenceRound(lead));
     } else {
-        // Out of range: a value too large reads as no number; one too small is zero or a
-        // subnormal. Either way the record number is 0.
-        FUZZ_CHECK(ref.overflow ? lead == 0 : std::fabs(lead) < 1e-300);
+        // Too small: zero or a subnormal, and the record number is 0.
+        FUZZ_CHECK(std::fabs(lead) < 1e-300);
         FUZZ_CHECK(number == 0);
     }
     const std::int16_t clamped = toInt16(number);

@@ -41,9 +41,17 @@ double leadingNumber(std::string_view text) {
     const std::size_t len = numberLength(rest);
     if (len == 0)
         return 0.0;
-    const std::string digits(rest.substr(0, len));
+    return plainNumberValue(rest.substr(0, len));
+}
+
+double plainNumberValue(std::string_view number) {
+    const std::string digits(number);
     const double v = std::strtod(digits.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // Too large for a double: the largest one of its sign, so that it stays above every limit
+    // (and a negative one below every limit) instead of reading as 0.
+    if (std::isinf(v))
+        return std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
 }
 
 double roundHalfEven(double x) {

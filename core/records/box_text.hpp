@@ -9,8 +9,13 @@ namespace quiz {
 
 // The decimal number the text begins with, after leading blanks: an optional sign, digits,
 // an optional decimal point with digits. Reading stops at the first character that cannot
-// continue the number; a text that does not begin with a number gives 0.
+// continue the number; a text that does not begin with a number gives 0. No exponent is
+// read ("1e400" is 1). A number too large for a double gives the largest double of its sign.
 double leadingNumber(std::string_view text);
+
+// The value of a text that is exactly a plain decimal number (sign, digits, point, digits),
+// with the same rule for numbers too large for a double.
+double plainNumberValue(std::string_view number);
 
 // x rounded to the nearest whole number, a half going to the even neighbour.
 double roundHalfEven(double x);

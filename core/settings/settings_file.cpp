@@ -1,5 +1,6 @@
 #include "core/settings/settings_file.hpp"
 
+#include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
 
 #include <cmath>
@@ -36,8 +37,8 @@ bool parseNumber(std::string_view s, double& value) {
     }
     if (digits == 0 || i != s.size())
         return false;
-    value = std::strtod(std::string(s).c_str(), nullptr);
-    return std::isfinite(value);
+    value = plainNumberValue(s);
+    return true;
 }
 
 std::string numberText(double v) {

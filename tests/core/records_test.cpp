@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quiz {
 namespace {
 
@@ -318,6 +320,52 @@ INSTANTIATE_TEST_SUITE_P(Texts, BoxNumbers,
                                            NumberCase{".5", 0.5, 0}, NumberCase{"1.", 1, 1},
                                            NumberCase{"-", 0, 0}, NumberCase{"1e3", 1, 1},
                                            NumberCase{"１２", 0, 0}));
+
+// Numbers too large for a double read as the largest double of their sign: above every
+// limit, and clamped like any other large number. No exponent is read.
+TEST(BoxText, NumbersTooLargeForADoubleAreTheLargestOfTheirSign) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr long long clamp = 4611686018427387904LL; // 2^62
+    const std::string nines320(320, '9');
+    const std::string digits400 = "1" + std::string(399, '0');
+    const std::string digits309 = "2" + std::string(308, '0'); // above the largest double
+    const std::string digits308 = "1" + std::string(307, '0'); // 1e307 still fits
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    struct Case {
+        std::string text;
+        double leading;
+        long long record;
+        std::int16_t field;
+        bool plain;
+    };
+    const Case cases[] = {
+        {nines320, largest, clamp, 32767, true},
+        {digits400, largest, clamp, 32767, true},
+        {"+" + digits400 + ".5", largest, clamp, 32767, true},
+        {" " + digits400 + "abc", largest, clamp, 32767, false},
+        {"-" + digits400, -largest, -clamp, -32768, true},
+        {"-" + nines320 + " ", -largest, -clamp, -32768, true},
+        {digits309, largest, clamp, 32767, true},
+        {digits308, 1e307, clamp, 32767, true},
+        {tiny, 0.0, 0, 0, true},
+        {"-" + tiny, -0.0, 0, 0, true},
+        {"1e400", 1, 1, 1, false},
+        {"-1e400", -1, -1, -1, false},
+        {"1E400", 1, 1, 1, false},
+        {"inf", 0, 0, 0, false},
+        {"1000", 1000, 1000, 1000, true},
+        {"1001", 1001, 1001, 1001, true},
+        {"-99999", -99999, -99999, -32768, true},
+        {"32768", 32768, 32768, 32767, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(leadingNumber(c.text), c.leading);
+        EXPECT_EQ(boxNumber(c.text), c.record);
+        EXPECT_EQ(toInt16(boxNumber(c.text)), c.field);
+        EXPECT_EQ(isPlainNumber(c.text), c.plain);
+    }
+}
 
 TEST(BoxText, PlainNumberAndClamping) {
     EXPECT_TRUE(isPlainNumber(" 12 "));

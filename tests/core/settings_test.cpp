@@ -127,6 +127,27 @@ TEST(SettingsFile, ColourValues) {
     EXPECT_EQ(colourValue(SettingsItem::ofText("1.5")), std::nullopt);
 }
 
+// A bare number too large for a double is still a number: above every limit where it is
+// applied, and written back bare, digit for digit, when another item is stored.
+TEST(SettingsFile, NumbersTooLargeForADoubleStayNumbers) {
+    const std::string huge(400, '9');
+    const std::string line = "\"red\"," + huge + ",-" + huge + "\r\n";
+    const SettingsRecord r = parseSettings(line);
+    EXPECT_TRUE(r.colour.isNumber());
+    EXPECT_EQ(r.colour.text, huge);
+    EXPECT_EQ(colourValue(r.colour), std::nullopt);
+    EXPECT_EQ(colourValue(SettingsItem::ofText(huge)), std::nullopt);
+    EXPECT_TRUE(r.showAnswer.isNumber());
+    EXPECT_NE(showAnswerValue(r.showAnswer), 0.0);
+    EXPECT_NE(showAnswerValue(r.showAnswer), 1.0);
+    MemoryFileSystem fs;
+    fs.files[kFile] = line;
+    EXPECT_TRUE(saveShowAnswer(fs, kFile, 1));
+    EXPECT_EQ(fs.at(kFile), "\"red\"," + huge + ",1\r\n");
+    // No exponent is read: "1e400" is text.
+    EXPECT_TRUE(parseSettings("\"red\",1e400,1").colour.isText("1e400"));
+}
+
 TEST(SettingsFile, ModeNamesCompareWithLetterCase) {
     const SettingsRecord r = parseSettings("\"RED\",\"\",0\r\n");
     EXPECT_FALSE(r.mode.isText("red"));
