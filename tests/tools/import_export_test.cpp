@@ -399,7 +399,7 @@ TEST(Import, ReadOnlyFolderIsReportedAsAFailure) {
     EXPECT_EQ(fs.files.size(), 1u);
 }
 
-TEST(Import, FailedSecondFilePutsTheFirstBack) {
+TEST(Import, FailedSecondFileLeavesBothAsTheyWere) {
     MemoryFileSystem fs;
     writeToremaQuiz(fs);
     const auto before = fs.files;
@@ -409,8 +409,7 @@ TEST(Import, FailedSecondFilePutsTheFirstBack) {
     const auto r = runTool(fs, {"import", "torema", "q.csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "quiztool: cannot write mdkai.txt; the files written before it were put "
-                     "back\n");
+    EXPECT_EQ(r.err, "quiztool: cannot write mondai2.txt, mdkai.txt; nothing was written\n");
     fs.files.erase("q.csv");
     EXPECT_EQ(fs.files, before);
 }
