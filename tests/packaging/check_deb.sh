@@ -26,7 +26,7 @@ requiredDepends=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipa
 # Where the package may put files; anything else is a stray install rule.
 allowedPlaces=(./usr/bin/ ./usr/libexec/quizkit/ ./usr/share/applications/
   ./usr/share/icons/hicolor/ ./usr/share/man/man1/ ./usr/share/quizkit/ ./usr/share/doc/quizkit/
-  ./usr/share/man/ja/man1/ ./usr/share/metainfo/ ./usr/share/lintian/overrides/quizkit)
+  ./usr/share/man/ja/man1/ ./usr/share/locale/ja/LC_MESSAGES/quiztool.mo ./usr/share/metainfo/ ./usr/share/lintian/overrides/quizkit)
 
 for tool in dpkg-deb dpkg; do
   if ! command -v "$tool" >/dev/null; then
@@ -235,8 +235,8 @@ help=$(env -u LANGUAGE LC_ALL=C.UTF-8 "$root/usr/bin/quiztool" --help)
   fail "usr/share/locale/ja/LC_MESSAGES/quiztool.mo is missing"
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
   fail "the locale ja_JP.UTF-8 is missing: run scripts/install-deps.sh"
-elif ! env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 "$root/usr/bin/quiztool" --help |
-  grep -q '^使い方: quiztool'; then
+elif ! env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 "$root/usr/bin/quiztool" --help >"$scratch/help-ja" ||
+  ! grep -q '^使い方: quiztool' "$scratch/help-ja"; then
   fail "the installed quiztool does not find its Japanese messages"
 fi
 mentioned=$(printf '%s\n' "$help" | sed -n -E \
