@@ -11,9 +11,10 @@ static void initQuizAssetResources() {
 namespace quiz::assets {
 
 QString path(const QString& name) {
-    // The title picture is a bitmap; every other picture is a PNG.
+    // The title picture is a bitmap, at either size; every other picture is a PNG.
+    const bool bitmap = name == QLatin1String("title") || name == QLatin1String("title@2x");
     return QStringLiteral(":/assets/%1.%2")
-        .arg(name, name == QLatin1String("title") ? QStringLiteral("bmp") : QStringLiteral("png"));
+        .arg(name, bitmap ? QStringLiteral("bmp") : QStringLiteral("png"));
 }
 
 void init() {

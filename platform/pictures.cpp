@@ -3,6 +3,7 @@
 #include "platform/convert.hpp"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 #include <filesystem>
@@ -10,13 +11,26 @@
 
 namespace quiz::qt {
 
+bool sharpScreens() {
+    return qGuiApp && qGuiApp->devicePixelRatio() >= 1.5;
+}
+
 QString picturePath(const std::string& source) {
     if (!source.empty() && source.front() == ':') {
         // The pictures that ship with the programs are PNG files, but for the title picture,
-        // a bitmap that needs no decoding.
+        // a bitmap that needs no decoding; each is drawn twice as large too ("name@2x"), for
+        // screens with two device pixels or more to a logical one.
         const QString base = QStringLiteral(":/assets/") + toQString(source).mid(1);
-        const QString png = base + QStringLiteral(".png");
-        return QFileInfo::exists(png) ? png : base + QStringLiteral(".bmp");
+        const auto file = [](const QString& name) {
+            const QString png = name + QStringLiteral(".png");
+            return QFileInfo::exists(png) ? png : name + QStringLiteral(".bmp");
+        };
+        if (sharpScreens()) {
+            const QString twice = file(base + QStringLiteral("@2x"));
+            if (QFileInfo::exists(twice))
+                return twice;
+        }
+        return file(base);
     }
     return toQString(source);
 }
@@ -63,6 +77,10 @@ QImage readPicture(const QString& path) {
     ++decodes;
     if (!reader.read(&image) || image.size() != size)
         return {};
+    // A shipped picture drawn twice as large is shown at the size of the one it stands for;
+    // any other picture keeps one pixel to a logical pixel, whatever its name.
+    image.setDevicePixelRatio(
+        shipped && QFileInfo(path).completeBaseName().endsWith(QStringLiteral("@2x")) ? 2.0 : 1.0);
     return image;
 }
 

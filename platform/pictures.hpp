@@ -17,8 +17,13 @@ inline constexpr int kMaxPictureSide = 8192;
 inline constexpr qint64 kMaxPicturePixels = 40'000'000;
 
 // The path of a picture source: ":name" is a picture that ships with the programs
-// (":/assets/name.png"); anything else is a file path, relative to the current folder.
+// (":/assets/name.png", or ":/assets/name@2x.png" drawn twice as large when sharpScreens());
+// anything else is a file path, relative to the current folder.
 QString picturePath(const std::string& source);
+
+// Whether a screen has 1.5 device pixels or more to a logical pixel (200 % scale, say): the
+// shipped pictures are then read from their "@2x" files, with a device pixel ratio of 2.
+bool sharpScreens();
 
 // Reads a JPEG, BMP, PNG or GIF picture. Only a regular file is opened (never a FIFO, device
 // or folder), and its size is checked before decoding. A null image when it cannot be shown.

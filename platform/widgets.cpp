@@ -129,11 +129,14 @@ void ClientArea::drawPicture(const QImage& picture, QPoint at, QPainter::Composi
     QPainter p(&layer_);
     p.setCompositionMode(mode);
     const QPoint device(qRound(at.x() * ratio_), qRound(at.y() * ratio_));
-    if (qFuzzyCompare(ratio_, 1.0))
-        p.drawImage(device, picture);
-    else // pictures keep their size in logical pixels
-        p.drawImage(device, picture.scaled((QSizeF(picture.size()) * ratio_).toSize(),
-                                           Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Pictures keep their size in logical pixels; one drawn twice as large (a device pixel
+    // ratio of 2) fills a layer of ratio 2 pixel for pixel.
+    const QSize target = (picture.deviceIndependentSize() * ratio_).toSize();
+    QImage pixels = target == picture.size()
+                        ? picture
+                        : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    pixels.setDevicePixelRatio(1.0); // the layer is addressed in device pixels
+    p.drawImage(device, pixels);
 }
 
 void ClientArea::paintTile(const ui::PaintedTile& tile) {
@@ -142,6 +145,7 @@ void ClientArea::paintTile(const ui::PaintedTile& tile) {
         return;
     // Transparent parts count as white, which leaves the ground as it is.
     QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
     opaque.fill(Qt::white);
     {
         QPainter p(&opaque);

@@ -36,10 +36,15 @@ QString iconName(const char* program, int size) {
     return QStringLiteral("icon_%1_%2").arg(QLatin1String(program)).arg(size);
 }
 
+// Each opaque picture is drawn twice as large too, for screens scaled to 200 %.
+QString twice(const char* name) {
+    return QString::fromLatin1(name) + QStringLiteral("@2x");
+}
+
 QStringList allNames() {
     QStringList names;
     for (const Picture& p : kOpaque) {
-        names << QString::fromLatin1(p.name);
+        names << QString::fromLatin1(p.name) << twice(p.name);
     }
     for (const char* program : kPrograms) {
         for (int size : kIconSizes) {
@@ -55,10 +60,10 @@ QStringList pictureFiles(const QString& dir) {
     return files;
 }
 
-// The title picture is a bitmap; every other picture is a PNG.
+// The title picture is a bitmap, at either size; every other picture is a PNG.
 QString fileOf(const QString& name) {
-    return name +
-           (name == QLatin1String("title") ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+    const bool bitmap = name == QLatin1String("title") || name == QLatin1String("title@2x");
+    return name + (bitmap ? QStringLiteral(".bmp") : QStringLiteral(".png"));
 }
 
 // How far a freshly drawn picture may stray from the committed one. Qt's raster engine picks
@@ -124,6 +129,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const Picture& p : kOpaque) {
             QTest::newRow(p.name) << QString::fromLatin1(p.name) << QSize(p.width, p.height);
+            QTest::newRow(qPrintable(twice(p.name)))
+                << twice(p.name) << QSize(2 * p.width, 2 * p.height);
         }
     }
     void opaquePictures() {
@@ -177,6 +184,9 @@ private slots:
         QTest::newRow("torema") << QStringLiteral("wall_torema") << QColor(0, 128, 255);
         QTest::newRow("nobuta") << QStringLiteral("wall_nobuta") << QColor(0, 128, 255);
         QTest::newRow("sorena") << QStringLiteral("wall_sorena") << QColor();
+        QTest::newRow("torema@2x") << QStringLiteral("wall_torema@2x") << QColor(0, 128, 255);
+        QTest::newRow("nobuta@2x") << QStringLiteral("wall_nobuta@2x") << QColor(0, 128, 255);
+        QTest::newRow("sorena@2x") << QStringLiteral("wall_sorena@2x") << QColor();
     }
     void tileGrounds() {
         QFETCH(QString, name);

@@ -136,6 +136,9 @@ private slots:
     void timerFiresOnlyWhileEnabled();
     void imageTakesPictureSize();
     void assetPicturesAndIcon();
+    void shippedPicturesMatchTheScreen_data();
+    void shippedPicturesMatchTheScreen();
+    void wallpaperTileKeepsItsLogicalSize();
     void paintedTilesAreAnded_data();
     void paintedTilesAreAnded();
     void paintLayerFollowsStateChanges();
@@ -829,6 +832,65 @@ void RendererTest::assetPicturesAndIcon() {
     QVERIFY(h.window.windowIcon().availableSizes().contains(QSize(32, 32)));
     if (QFile::exists(":/assets/icon_torema_16.png"))
         QVERIFY(h.window.windowIcon().availableSizes().contains(QSize(16, 16)));
+}
+
+// The shipped pictures are read from their "@2x" files on a screen scaled to 200 % (this test
+// runs at both scales): twice as many pixels, the same logical size, so the windows keep their
+// geometry and the pictures stay sharp.
+void RendererTest::shippedPicturesMatchTheScreen_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("logical");
+    QTest::newRow("result") << ":seikai" << QSize(129, 47);
+    QTest::newRow("end") << ":taihen" << QSize(305, 62);
+    QTest::newRow("title") << ":title" << QSize(256, 256);
+    QTest::newRow("tile") << ":wall_nobuta" << QSize(121, 50);
+}
+
+void RendererTest::shippedPicturesMatchTheScreen() {
+    QFETCH(QString, source);
+    QFETCH(QSize, logical);
+    if (!QFile::exists(picturePath(source.toStdString())))
+        QSKIP("no pictures compiled in");
+    const bool sharp = QGuiApplication::primaryScreen()->devicePixelRatio() >= 1.5;
+    QCOMPARE(sharpScreens(), sharp);
+    QCOMPARE(picturePath(source.toStdString()).contains(QStringLiteral("@2x.")), sharp);
+    const int ratio = sharp ? 2 : 1;
+
+    ui::WindowDesign d = makeWindow();
+    d.controls = {makeControl("Image1", ControlKind::Image, 150, 150, 300, 300)};
+    d.controls[0].picture = source.toStdString();
+    Harness h(d);
+    QVERIFY(h.show());
+    auto* image = h.widget<QLabel>("Image1");
+    QCOMPARE(image->geometry(), QRect(QPoint(10, 10), logical));
+    const QPixmap shown = image->pixmap();
+    QCOMPARE(shown.size(), logical * ratio);
+    QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+    QCOMPARE(shown.deviceIndependentSize().toSize(), logical);
+}
+
+void RendererTest::wallpaperTileKeepsItsLogicalSize() {
+    if (!QFile::exists(picturePath(":wall_torema")))
+        QSKIP("no pictures compiled in");
+    const QImage tile = PictureStore::instance().image(":wall_torema");
+    QCOMPARE(tile.deviceIndependentSize().toSize(), QSize(140, 48));
+    QCOMPARE(tile.size(), QSize(140, 48) * (sharpScreens() ? 2 : 1));
+
+    ui::WindowDesign d = makeWindow();
+    Harness h(d);
+    h.state().setBackground(Colour::hex(0xFFFFFF));
+    h.state().paintTile(ui::Picture{":wall_torema", 140, 48}, 0, 0);
+    h.state().paintTile(ui::Picture{":wall_torema", 140, 48}, 140 * 15, 0);
+    h.window.sync();
+    QVERIFY(h.show());
+    // ANDed onto white, each tile shows its own ground at its corners, side by side at its
+    // logical size, and nothing below it.
+    const QImage g = h.groundImage();
+    const QColor blue = qcolour(0x0080FF);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(139, 47), QPoint(140, 0), QPoint(279, 47)})
+        QCOMPARE(at(g, corner), blue);
+    QCOMPARE(at(g, 10, 48), qcolour(0xFFFFFF));
+    QCOMPARE(at(g, 280, 10), qcolour(0xFFFFFF));
 }
 
 void RendererTest::paintedTilesAreAnded_data() {

@@ -55,8 +55,16 @@ QFont exactFont(const QString& family, bool bold) {
     return f;
 }
 
+// Device pixels to a logical pixel of the pictures being drawn: 1, or 2 for the "@2x" set.
+// The pictures are laid out in logical pixels; a painter on a canvas of ratio 2 draws every
+// outline twice as finely.
+double pictureScale = 1;
+
 QImage canvas(int w, int h, const QColor& ground) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    const double s = pictureScale;
+    QImage img(static_cast<int>(std::lround(w * s)), static_cast<int>(std::lround(h * s)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(s);
     img.fill(ground);
     return img;
 }
@@ -695,7 +703,7 @@ bool fontsPresent(QTextStream& err) {
 // The title picture is written as an uncompressed bitmap: it is shown the moment a program
 // starts, and a bitmap needs no decoding. Every other picture is a PNG.
 QString formatOf(const QString& name) {
-    return name == QLatin1String("title") ? "bmp" : "png";
+    return name == QLatin1String("title") || name == QLatin1String("title@2x") ? "bmp" : "png";
 }
 
 bool save(const QImage& img, bool opaque, const QDir& dir, const QString& name, QTextStream& err) {
@@ -740,9 +748,15 @@ int main(int argc, char** argv) {
         {"wall_nobuta", wallNobuta},
     };
     bool ok = true;
-    for (const Opaque& pic : pictures) {
-        ok = save(pic.draw(), true, dir, QString::fromLatin1(pic.name), err) && ok;
+    // Each picture at its size, and twice as large ("name@2x") for screens scaled to 200 %.
+    for (const double scale : {1.0, 2.0}) {
+        pictureScale = scale;
+        const QString suffix = scale == 1.0 ? QString() : QStringLiteral("@2x");
+        for (const Opaque& pic : pictures) {
+            ok = save(pic.draw(), true, dir, QString::fromLatin1(pic.name) + suffix, err) && ok;
+        }
     }
+    pictureScale = 1;
 
     struct Icon {
         const char* program;
