@@ -1,8 +1,10 @@
 #include "core/editor/question_editor.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/records/cp932.hpp"
 #include "core/records/fields.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +30,22 @@ long long recordNumber(double v) {
 }
 
 } // namespace
+
+std::string unstorableMessage(const std::vector<std::string>& texts) {
+    std::vector<char32_t> seen;
+    std::string named;
+    for (const std::string& text : texts) {
+        for (char32_t cp : unholdableCharacters(text)) {
+            if (std::find(seen.begin(), seen.end(), cp) != seen.end())
+                continue;
+            seen.push_back(cp);
+            named += "「";
+            appendUtf8(named, cp);
+            named += "」";
+        }
+    }
+    return named.empty() ? std::string() : named + "は保存できない文字です。";
+}
 
 QuestionEditor::QuestionEditor(const EditorSetup& s)
     : ui::WindowController(s.design), kind_(s.kind), platform_(s.platform), fs_(s.fs),
@@ -124,7 +142,24 @@ bool QuestionEditor::runChecks() {
         message(kBadNumber);
         return false;
     }
+    // Stored as they are or not at all: code page 932 would put "?" in their place.
+    if (const std::string refused = unstorableMessage(questionBoxTexts()); !refused.empty()) {
+        message(refused);
+        return false;
+    }
     return true;
+}
+
+std::vector<std::string> QuestionEditor::questionBoxTexts() const {
+    const EditorControls& c = kind_.controls();
+    std::vector<std::string> texts;
+    for (const ui::ControlDesign& d : state().design().controls) {
+        if (d.kind != ui::ControlKind::TextBox || d.name == c.numberBox || d.name == c.nameBox ||
+            d.name == c.totalBox || d.name == c.probeBox)
+            continue;
+        texts.push_back(state()[d.name].text);
+    }
+    return texts;
 }
 
 bool QuestionEditor::probeAndAsk(long long n) {
@@ -168,8 +203,17 @@ void QuestionEditor::make() {
 void QuestionEditor::registerHeader() {
     const EditorControls& c = kind_.controls();
     const std::string& total = box(c.totalBox);
+    // A count typed in full-width digits or in words would be read as 0.
+    if (!trimBlanks(total).empty() && !beginsWithNumber(total)) {
+        message(kTotalNotNumber);
+        return;
+    }
     if (leadingNumber(total) > 1000) {
         message(kLimit);
+        return;
+    }
+    if (const std::string refused = unstorableMessage({box(c.nameBox)}); !refused.empty()) {
+        message(refused);
         return;
     }
     if (writeHeader(fs_, headerFile_, header_, toInt16(boxNumber(total)), box(c.nameBox)))

@@ -8,6 +8,7 @@
 #include "core/window/platform.hpp"
 
 #include <string>
+#include <vector>
 
 namespace quiz {
 
@@ -31,10 +32,15 @@ public:
 inline constexpr const char* kBadNumber = "問題番号が不正です。";
 inline constexpr const char* kLimit = "作成できる問題は１０００問までです。";
 inline constexpr const char* kOverwrite = "問題を上書しますか？";
+inline constexpr const char* kTotalNotNumber = "総問題数は半角数字で入力してください。";
 inline constexpr const char* kQuestionNotStored =
     "書き込みに失敗しました。問題は保存されていません。";
 inline constexpr const char* kHeaderNotStored =
     "書き込みに失敗しました。問題数は登録されていません。";
+
+// The message that refuses texts holding characters code page 932 cannot store, naming each
+// of them once: "「𠮷」は保存できない文字です。"; empty when every character can be stored.
+std::string unstorableMessage(const std::vector<std::string>& texts);
 
 struct EditorSetup {
     const ui::WindowDesign& design;
@@ -68,6 +74,8 @@ public:
 
 private:
     bool runChecks();
+    // The question boxes: every text box but the number, name, total and probe boxes.
+    std::vector<std::string> questionBoxTexts() const;
     bool probeAndAsk(long long n);
     std::string& box(const std::string& name) { return state()[name].text; }
     void message(const std::string& text) { platform_.message(text, applicationTitle_); }

@@ -71,6 +71,11 @@ long long boxNumber(std::string_view text) {
     return static_cast<long long>(r);
 }
 
+bool beginsWithNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && numberLength(text.substr(first)) != 0;
+}
+
 bool isPlainNumber(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)

@@ -23,6 +23,10 @@ double roundHalfEven(double x);
 // The record number or count taken from a box: RoundHalfEven of LeadingNumber.
 long long boxNumber(std::string_view text);
 
+// Whether the text, after leading blanks, begins with a number in half-width digits (as
+// LeadingNumber reads it), so that LeadingNumber gives that number rather than 0.
+bool beginsWithNumber(std::string_view text);
+
 // Whether the whole text, blanks around it allowed, is a plain decimal number written in
 // half-width digits (an optional sign and an optional decimal point included).
 bool isPlainNumber(std::string_view text);

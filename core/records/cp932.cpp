@@ -1,5 +1,6 @@
 #include "core/records/cp932.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -354,6 +355,16 @@ bool fitsCp932(std::string_view utf8) {
             return false;
     }
     return true;
+}
+
+std::vector<char32_t> unholdableCharacters(std::string_view utf8) {
+    std::vector<char32_t> out;
+    for (char32_t cp : toCodePoints(utf8)) {
+        Unit unit;
+        if (!encodeOne(cp, unit) && std::find(out.begin(), out.end(), cp) == out.end())
+            out.push_back(cp);
+    }
+    return out;
 }
 
 std::string fromCp932(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiz {
 
@@ -24,6 +25,11 @@ std::string fromCp932(std::string_view bytes);
 
 // Whether code page 932 holds every character of the UTF-8 text.
 bool fitsCp932(std::string_view utf8);
+
+// The characters of the UTF-8 text that code page 932 cannot hold, each once, in the order
+// they first appear (a byte that is not valid UTF-8 counts as U+FFFD); empty when it holds
+// them all. Whatever stores a text checks with this first instead of letting "?" stand in.
+std::vector<char32_t> unholdableCharacters(std::string_view utf8);
 
 // Number of bytes the text takes in code page 932 (after the conversion of toCp932).
 std::size_t cp932Length(std::string_view utf8);

@@ -242,6 +242,17 @@ TEST(NobutaEditorTest, CorrectNumberCheck) {
     }
 }
 
+TEST(NobutaEditorTest, CharactersCodePage932CannotHoldAreRefused) {
+    NobutaEditor t;
+    t.fill("1");
+    t.box("Text4") = "\xF0\xA0\xAE\xB7"; // 𠮷
+    t.click("Command1");
+    EXPECT_EQ(t.messages(),
+              std::vector<std::string>{"「\xF0\xA0\xAE\xB7」は保存できない文字です。"});
+    EXPECT_FALSE(t.fs.exists("mondai.txt"));
+    EXPECT_FALSE(t.fs.exists("nbkai.txt"));
+}
+
 TEST(NobutaEditorTest, ChoiceLengthsAndTheirOrder) {
     std::string fifteen, sixteen;
     for (int i = 0; i < 15; ++i)

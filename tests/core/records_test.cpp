@@ -52,6 +52,13 @@ TEST(Cp932, CharacterOutsideCodePageBecomesQuestionMark) {
     EXPECT_TRUE(fitsCp932("漢字かなカナ123"));
 }
 
+TEST(Cp932, UnholdableCharactersEachOnceInTheirOrder) {
+    EXPECT_TRUE(unholdableCharacters("漢字かなカナ123\r\n～").empty());
+    EXPECT_EQ(unholdableCharacters("a\xF0\x9F\x98\x80\xF0\xA0\xAE\xB7\xC3\xA9\xF0\x9F\x98\x80"),
+              (std::vector<char32_t>{U'\U0001F600', U'\U00020BB7', U'\u00E9'}));
+    EXPECT_EQ(unholdableCharacters("\xFF"), std::vector<char32_t>{U'\uFFFD'}); // not UTF-8
+}
+
 TEST(Cp932, LineBreaksAreStoredAsCrLf) {
     EXPECT_EQ(toCp932("a\nb"), "a\r\nb");
     EXPECT_EQ(toCp932("a\r\nb"), "a\r\nb");

@@ -265,6 +265,19 @@ TEST(SorenaEditorTest, ChecksComeFirstInTheirOrder) {
     EXPECT_EQ(t.platform.beeps, 1);
 }
 
+TEST(SorenaEditorTest, CharactersCodePage932CannotHoldAreRefused) {
+    SorenaEditor t;
+    t.box("Text6") = "1";
+    t.box("Text1") = "文";
+    t.box("Text10") = "\xF0\x9F\x98\x80"; // 😀
+    t.mark(0);
+    t.click("Command1");
+    EXPECT_EQ(t.messages(),
+              std::vector<std::string>{"「\xF0\x9F\x98\x80」は保存できない文字です。"});
+    EXPECT_FALSE(t.fs.exists("mondai3.txt"));
+    EXPECT_EQ(t.platform.beeps, 0);
+}
+
 TEST(SorenaEditorTest, PictureOfTwentyFullWidthCharactersKeepsTen) {
     SorenaEditor t;
     std::string name;

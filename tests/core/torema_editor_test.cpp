@@ -255,7 +255,17 @@ TEST(ToremaEditor, RegisterHeader) {
           Case{"1001", "", "作成できる問題は１０００問までです。", ""},
           Case{"", "x", nullptr, std::string("\0\0", 2) + "x" + std::string(29, ' ')},
           Case{"2.5", "", nullptr, std::string("\x02\0", 2) + std::string(30, ' ')},
-          Case{"-3", "", nullptr, std::string("\xFD\xFF", 2) + std::string(30, ' ')}}) {
+          Case{"-3", "", nullptr, std::string("\xFD\xFF", 2) + std::string(30, ' ')},
+          // Blanks alone count as empty; a number after blanks is read.
+          Case{"   ", "", nullptr, std::string("\0\0", 2) + std::string(30, ' ')},
+          Case{" 7", "", nullptr, std::string("\x07\0", 2) + std::string(30, ' ')},
+          // A count not in half-width digits would be read as 0.
+          Case{"１０", "", "総問題数は半角数字で入力してください。", ""},
+          Case{"十", "", "総問題数は半角数字で入力してください。", ""},
+          Case{"x10", "", "総問題数は半角数字で入力してください。", ""},
+          // A name code page 932 cannot hold would be stored with "?".
+          Case{"5", "吉野家\xF0\xA0\xAE\xB7", "「\xF0\xA0\xAE\xB7」は保存できない文字です。",
+               ""}}) {
         Editor t;
         t.box("Text7") = c.total;
         t.box("Text4") = c.name;
@@ -269,6 +279,33 @@ TEST(ToremaEditor, RegisterHeader) {
             EXPECT_EQ(t.platform.beeps, 1);
         }
     }
+}
+
+// Code page 932 would store "?" in place of these characters: "問題作成" refuses them in any
+// question box, naming each once, and writes nothing.
+TEST(ToremaEditor, CharactersCodePage932CannotHoldAreRefusedInEveryBox) {
+    const std::string tsuchiyoshi = "\xF0\xA0\xAE\xB7"; // 𠮷
+    const std::string smile = "\xF0\x9F\x98\x80";       // 😀
+    for (const char* b : {"Text1", "Text2", "Text3", "Text8", "Text9", "Text10"}) {
+        Editor t;
+        t.box("Text6") = "1";
+        t.fillQuestion("問", "答");
+        t.box(b) = t.box(b) + tsuchiyoshi + "と" + smile + tsuchiyoshi;
+        t.click("Command1");
+        EXPECT_EQ(t.messages(), std::vector<std::string>{"「" + tsuchiyoshi + "」「" + smile +
+                                                         "」は保存できない文字です。"})
+            << b;
+        EXPECT_EQ(t.file("mondai2.txt"), "") << b;
+        EXPECT_FALSE(t.fs.exists("mdkai.txt")) << b;
+        EXPECT_EQ(t.platform.beeps, 0) << b;
+    }
+    Editor t; // the characters of the number and name boxes are not stored by "問題作成"
+    t.box("Text6") = "1";
+    t.box("Text4") = tsuchiyoshi;
+    t.fillQuestion("問", "答");
+    t.click("Command1");
+    EXPECT_TRUE(t.messages().empty());
+    EXPECT_EQ(t.platform.beeps, 2);
 }
 
 TEST(ToremaEditor, FailingHeaderWriteIsTold) {

@@ -217,16 +217,14 @@ std::string trimTrailingBlanks(std::string_view text) {
 }
 
 std::optional<std::string> firstUnholdable(std::string_view utf8) {
-    for (char32_t cp : quiz::toCodePoints(utf8)) {
-        std::string one;
-        quiz::appendUtf8(one, cp);
-        if (quiz::fitsCp932(one))
-            continue;
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-        return "\"" + one + "\" (" + code + ")";
-    }
-    return std::nullopt;
+    const std::vector<char32_t> bad = quiz::unholdableCharacters(utf8);
+    if (bad.empty())
+        return std::nullopt;
+    std::string one;
+    quiz::appendUtf8(one, bad.front());
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad.front()));
+    return "\"" + one + "\" (" + code + ")";
 }
 
 } // namespace quiztool
