@@ -3,6 +3,7 @@
 #include "platform/pictures.hpp"
 #include "platform/text_boxes.hpp"
 #include "platform/widgets.hpp"
+#include "platform/window_title.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -327,6 +328,10 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
             if (closed_ || !controller_.state()[name].enabled)
                 return;
             dispatch([this, name] { controller_.onTimer(name); });
+            // A countdown that has run out ends a conversion still open in this window: its
+            // text was not entered in time and is not put into the box afterwards.
+            if (!closed_ && !controller_.state()[name].enabled)
+                dropComposition(focusWidget());
         });
         timers_.push_back(timer);
         c.timer = timer;
@@ -399,7 +404,7 @@ void RenderedWindow::sync() {
 
     if (!synced_ || st.caption != caption_) {
         caption_ = st.caption;
-        setWindowTitle(toQString(caption_));
+        setCaption(*this, toQString(caption_));
     }
     client_->setGround(st);
     const std::uint64_t pictures = PictureStore::instance().generation();
@@ -492,11 +497,8 @@ void RenderedWindow::syncTextBox(Control& c, const ui::ControlState& s) {
     if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
         setColours(w, QPalette::Base, QPalette::Text, s);
     // Last: a change of the read-only or enabled state may switch the input method back on.
-    if (c.fresh || s.imeOn != c.shown.imeOn || s.enabled != c.shown.enabled) {
-        w->setAttribute(Qt::WA_InputMethodEnabled, s.imeOn);
-        if (w->hasFocus())
-            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
-    }
+    if (c.fresh || s.imeOn != c.shown.imeOn || s.enabled != c.shown.enabled)
+        setJapaneseInput(w, s.imeOn);
 }
 
 void RenderedWindow::syncButton(Control& c, const ui::ControlState& s) {
@@ -592,6 +594,7 @@ void RenderedWindow::applyFocus(const std::string& name) {
 
 void RenderedWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    keepEmptyCaption(*this); // the window system has just been given Qt's own title
     if (firstFocusDone_ || closed_)
         return;
     firstFocusDone_ = true;

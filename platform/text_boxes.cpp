@@ -1,9 +1,15 @@
 #include "platform/text_boxes.hpp"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 namespace quiz::qt {
 
@@ -45,9 +51,109 @@ bool hasInsertableText(const QMimeData* source) {
     return source && source->hasText() && !insertableText(source->text(), true).isEmpty();
 }
 
+// The box's own answers to the queries an input method decides by. Qt 6.4's text widgets
+// answer `Qt::ImEnabled` with true whatever `Qt::WA_InputMethodEnabled` says, so the answer
+// is set here, after the widget has given its own.
+void answerQueries(const InputMode& mode, QEvent* event, bool takesInput) {
+    auto* query = static_cast<QInputMethodQueryEvent*>(event);
+    for (const Qt::InputMethodQuery q : {Qt::ImEnabled, Qt::ImHints}) {
+        if (query->queries() & q)
+            query->setValue(q, mode.answer(q, query->value(q), takesInput));
+    }
+    query->accept();
+}
+
+// An input-method event as the box takes it: while a conversion is being dropped, only the
+// end of the pre-edit text gets through, never a commit.
+template <class Pass>
+void takeInputMethodEvent(InputMode& mode, QInputMethodEvent* event, Pass pass) {
+    if (mode.dropping() && !event->commitString().isEmpty()) {
+        QInputMethodEvent cleared;
+        mode.noteComposition({});
+        pass(&cleared);
+        return;
+    }
+    mode.noteComposition(event->preeditString());
+    pass(event);
+}
+
+InputMode* modeOf(QWidget* box) {
+    if (auto* line = qobject_cast<TextLine*>(box))
+        return &line->inputMode();
+    if (auto* area = qobject_cast<TextArea*>(box))
+        return &area->inputMode();
+    return nullptr;
+}
+
 } // namespace
 
+QVariant InputMode::answer(Qt::InputMethodQuery query, const QVariant& own, bool takesInput) const {
+    if (query == Qt::ImEnabled)
+        return QVariant(japanese_ && takesInput && own.toBool());
+    if (query == Qt::ImHints) {
+        Qt::InputMethodHints hints(own.toInt());
+        if (!japanese_)
+            hints |= Qt::ImhPreferLatin;
+        return QVariant(int(hints));
+    }
+    return own;
+}
+
+void setJapaneseInput(QWidget* box, bool on) {
+    InputMode* mode = modeOf(box);
+    if (!mode)
+        return;
+    mode->setJapanese(on);
+    box->setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (box->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+bool isComposing(const QWidget* box) {
+    InputMode* mode = modeOf(const_cast<QWidget*>(box));
+    return mode && mode->composing();
+}
+
+void dropComposition(QWidget* box) {
+    InputMode* mode = modeOf(box);
+    if (!mode || !mode->composing())
+        return;
+    // Some input methods commit their pre-edit text when they are reset; the box does not
+    // take it.
+    mode->setDropping(true);
+    if (box->hasFocus())
+        QGuiApplication::inputMethod()->reset();
+    if (mode->composing()) {
+        QInputMethodEvent cleared;
+        QCoreApplication::sendEvent(box, &cleared);
+    }
+    mode->setDropping(false);
+}
+
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return mode_.answer(query, QPlainTextEdit::inputMethodQuery(query),
+                        isEnabled() && !isReadOnly());
+}
+
+QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    return mode_.answer(query, QPlainTextEdit::inputMethodQuery(query, std::move(argument)),
+                        isEnabled() && !isReadOnly());
+}
+
+bool TextArea::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() != QEvent::InputMethodQuery)
+        return handled;
+    answerQueries(mode_, event, isEnabled() && !isReadOnly());
+    return true;
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event) {
+    takeInputMethodEvent(mode_, event,
+                         [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
+}
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
     return !isReadOnly() && hasInsertableText(source);
@@ -70,6 +176,28 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
 TextLine::TextLine(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { before_ = text(); });
     connect(this, &QLineEdit::textEdited, this, &TextLine::userEdited);
+}
+
+QVariant TextLine::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return mode_.answer(query, QLineEdit::inputMethodQuery(query), isEnabled() && !isReadOnly());
+}
+
+QVariant TextLine::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    return mode_.answer(query, QLineEdit::inputMethodQuery(query, std::move(argument)),
+                        isEnabled() && !isReadOnly());
+}
+
+bool TextLine::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() != QEvent::InputMethodQuery)
+        return handled;
+    answerQueries(mode_, event, isEnabled() && !isReadOnly());
+    return true;
+}
+
+void TextLine::inputMethodEvent(QInputMethodEvent* event) {
+    takeInputMethodEvent(mode_, event,
+                         [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
 }
 
 void TextLine::userEdited() {

@@ -3,11 +3,19 @@
 // arrives as plain text under the same rules as typed text: one line in a one-line box, line
 // breaks of any kind as the box's own, no control characters. An empty or missing payload, a
 // picture or anything else without text inserts nothing.
+//
+// Each box says for itself whether it takes Japanese input: input methods (fcitx5, ibus) ask
+// the focused widget through the input-method queries `Qt::ImEnabled` and `Qt::ImHints`, and
+// a box with Japanese input off answers that it takes no input method, so its keys reach it
+// directly. The input method's own on/off state is left alone: a box with Japanese input on
+// gets whatever mode the user last chose there with the input method's own key.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QVariant>
 
+class QInputMethodEvent;
 class QMimeData;
 
 namespace quiz::qt {
@@ -20,15 +28,56 @@ inline constexpr qsizetype kMaxBoxText = 32767;
 // other control characters go (typing can give none of them).
 QString insertableText(const QString& text, bool multiLine);
 
+// What a box tells input methods, and the conversion it shows.
+class InputMode {
+public:
+    void setJapanese(bool on) { japanese_ = on; }
+    bool japanese() const { return japanese_; }
+    // The answer to `query` given what the widget itself answers and whether it takes input
+    // at all (enabled, not read-only): with Japanese input off no input method is taken, and
+    // the box asks for half-width Latin input.
+    QVariant answer(Qt::InputMethodQuery query, const QVariant& own, bool takesInput) const;
+    // Keeps the text being converted (the pre-edit text) that the box shows.
+    void noteComposition(const QString& preedit) { preedit_ = preedit; }
+    bool composing() const { return !preedit_.isEmpty(); }
+    // While set, what the input method commits is not entered (a conversion being dropped).
+    void setDropping(bool on) { dropping_ = on; }
+    bool dropping() const { return dropping_; }
+
+private:
+    bool japanese_ = false;
+    bool dropping_ = false;
+    QString preedit_;
+};
+
+// Switches a text box's Japanese input on or off and tells the input method at once when the
+// box has the focus. Does nothing to widgets that are not text boxes.
+void setJapaneseInput(QWidget* box, bool on);
+// Whether `box` shows text still being converted.
+bool isComposing(const QWidget* box);
+// Ends a conversion open in `box` without entering its text: the input method forgets it and
+// the box no longer shows it. The box's text is left as it is.
+void dropComposition(QWidget* box);
+
 // A multi-line box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextArea(QWidget* parent = nullptr);
+    InputMode& inputMode() { return mode_; }
+    const InputMode& inputMode() const { return mode_; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Qt's own widget offers this form to QInputMethod::queryFocusObject; it answers the same.
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    InputMode mode_;
 };
 
 // A one-line box. Qt's own box has no hook for pasting; each edit by the user is checked
@@ -37,15 +86,25 @@ class TextLine : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextLine(QWidget* parent = nullptr);
+    InputMode& inputMode() { return mode_; }
+    const InputMode& inputMode() const { return mode_; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Qt's own widget offers this form to QInputMethod::queryFocusObject; it answers the same.
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
 signals:
     // The user changed the text (typing, pasting, dropping); `text` is what the box now holds.
     void edited(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
     void userEdited();
 
     QString before_; // the text before the latest change
+    InputMode mode_;
 };
 
 } // namespace quiz::qt

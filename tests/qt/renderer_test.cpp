@@ -1,9 +1,13 @@
 // The renderer: widgets built from a design and kept in step with the window state.
 
+#include "kinds/free_answer/editor_design.hpp"
+#include "kinds/multiple_choice/editor_design.hpp"
+#include "kinds/true_false/editor_design.hpp"
 #include "platform/application.hpp"
 #include "platform/convert.hpp"
 #include "platform/pictures.hpp"
 #include "platform/rendered_window.hpp"
+#include "platform/text_boxes.hpp"
 #include "qt_test_support.hpp"
 
 #include <QAction>
@@ -12,6 +16,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -103,6 +110,24 @@ void typeText(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+// What a box tells an input method when asked: whether it takes one, and its hints.
+struct ImAnswers {
+    bool enabled = false;
+    Qt::InputMethodHints hints;
+};
+ImAnswers askInputMethodQueries(QWidget* box) {
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QCoreApplication::sendEvent(box, &query);
+    return {query.value(Qt::ImEnabled).toBool(),
+            Qt::InputMethodHints(query.value(Qt::ImHints).toInt())};
+}
+
+// Pre-edit text as an input method shows it while converting.
+void compose(QWidget* box, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    QCoreApplication::sendEvent(box, &event);
+}
+
 } // namespace
 
 class RendererTest : public QObject {
@@ -131,6 +156,9 @@ private slots:
     void typedTextFlowsIntoState();
     void enterDiscardedWhenHandlerSaysSo();
     void inputMethodFollowsState();
+    void editorBoxesAnswerTheInputMethod_data();
+    void editorBoxesAnswerTheInputMethod();
+    void countdownRunningOutDropsAConversion();
     void optionButtonsWithNoneChecked();
     void listClickOnlyWhenEnabled();
     void timerFiresOnlyWhileEnabled();
@@ -651,12 +679,26 @@ void RendererTest::inputMethodFollowsState() {
     QWidget* memo = h.window.control("Memo");
     QVERIFY(text->testAttribute(Qt::WA_InputMethodEnabled));
     QVERIFY(!memo->testAttribute(Qt::WA_InputMethodEnabled));
+    // Input methods decide by the queries, not by the attribute: a box with Japanese input
+    // off says it takes none and asks for Latin input.
+    QVERIFY(askInputMethodQueries(text).enabled);
+    QVERIFY(!askInputMethodQueries(text).hints.testFlag(Qt::ImhPreferLatin));
+    QVERIFY(!askInputMethodQueries(memo).enabled);
+    QVERIFY(askInputMethodQueries(memo).hints.testFlag(Qt::ImhPreferLatin));
+    QVERIFY(askInputMethodQueries(memo).hints.testFlag(Qt::ImhMultiLine));
+    QVERIFY(!memo->inputMethodQuery(Qt::ImEnabled).toBool());
 
+    // Switched while the box has the focus: the answers change at once.
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
     h.state()["Text1"].imeOn = false;
     h.state()["Memo"].imeOn = true;
     h.window.sync();
     QVERIFY(!text->testAttribute(Qt::WA_InputMethodEnabled));
     QVERIFY(memo->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(!askInputMethodQueries(text).enabled);
+    QVERIFY(!QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+    QVERIFY(askInputMethodQueries(memo).enabled);
 
     // Enabling the box again leaves the input method as the state says.
     h.state()["Text1"].enabled = false;
@@ -664,6 +706,89 @@ void RendererTest::inputMethodFollowsState() {
     h.state()["Text1"].enabled = true;
     h.window.sync();
     QVERIFY(!text->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(!askInputMethodQueries(text).enabled);
+    // A read-only box takes no input method even with Japanese input on.
+    qobject_cast<QPlainTextEdit*>(memo)->setReadOnly(true);
+    QVERIFY(!askInputMethodQueries(memo).enabled);
+}
+
+// Every box of the three editors tells the input method the mode it starts with: Japanese
+// input on (the input method takes the keys) or off (direct, half-width Latin input).
+void RendererTest::editorBoxesAnswerTheInputMethod_data() {
+    QTest::addColumn<int>("program");
+    QTest::newRow("torema") << 0;
+    QTest::newRow("sorena") << 1;
+    QTest::newRow("nobuta") << 2;
+}
+
+void RendererTest::editorBoxesAnswerTheInputMethod() {
+    QFETCH(int, program);
+    const ui::WindowDesign* design = program == 0   ? &freeAnswerEditorDesign()
+                                     : program == 1 ? &trueFalseEditorDesign()
+                                                    : &multipleChoiceEditorDesign();
+    Harness h(*design);
+    QVERIFY(h.show());
+    int on = 0, off = 0;
+    for (const ui::ControlDesign& c : design->controls) {
+        if (c.kind != ControlKind::TextBox || !c.visible)
+            continue;
+        QWidget* box = h.window.control(c.name);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const ImAnswers answers = askInputMethodQueries(box);
+        QVERIFY2(answers.enabled == c.imeOn, c.name.c_str());
+        QVERIFY2(answers.hints.testFlag(Qt::ImhPreferLatin) == !c.imeOn, c.name.c_str());
+        QCOMPARE(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool(),
+                 c.imeOn);
+        ++(c.imeOn ? on : off);
+    }
+    QVERIFY(on >= 3);
+    QVERIFY(off >= 3); // the number, total and picture boxes at least
+    QVERIFY(!askInputMethodQueries(h.window.control("Text6")).enabled);
+    QVERIFY(!askInputMethodQueries(h.window.control("Text7")).enabled);
+}
+
+// A countdown that runs out while a conversion is open drops the conversion: the box keeps
+// the text entered before, and nothing of the pre-edit text reaches it afterwards.
+void RendererTest::countdownRunningOutDropsAConversion() {
+    ui::WindowDesign d = everyKind();
+    d.controls[1].imeOn = true; // Text1
+    d.controls[2].imeOn = true; // Memo
+    d.controls[8].interval = 20;
+    d.controls[8].enabled = false;
+    Harness h(d);
+    QVERIFY(h.show());
+    auto* line = h.widget<QLineEdit>("Text1");
+    auto* memo = h.widget<QPlainTextEdit>("Memo");
+    int ticksLeft = 3;
+    h.controller.whenTimer = [&](const std::string& name) {
+        if (--ticksLeft == 0)
+            h.state()[name].enabled = false;
+    };
+    for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo)}) {
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("とう"));
+        QCoreApplication::sendEvent(box, &committed);
+        compose(box, QStringLiteral("きょう"));
+        QVERIFY(isComposing(box));
+        ticksLeft = 3;
+        h.state()["jikan"].enabled = true;
+        h.window.sync();
+        QTRY_VERIFY(!h.window.timer("jikan")->isActive());
+        QVERIFY(!isComposing(box));
+        QCOMPARE(box->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("とう"));
+    }
+    QCOMPARE(h.state()["Text1"].text, std::string("とう"));
+    QCOMPARE(h.state()["Memo"].text, std::string("とう"));
+    // The ticks before the last leave a conversion alone.
+    compose(memo, QStringLiteral("か"));
+    ticksLeft = 1000;
+    h.state()["jikan"].enabled = true;
+    h.window.sync();
+    QTRY_VERIFY(h.controller.count("timer:jikan") > 7);
+    QVERIFY(isComposing(memo));
 }
 
 void RendererTest::optionButtonsWithNoneChecked() {
