@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
-  qt6-base-dev libgl-dev libicu-dev
+  qt6-base-dev libgl-dev libicu-dev libxcb1-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext
   lintian appstream desktop-file-utils
+  qt6-translations-l10n libcanberra0 libcanberra-pulse libcanberra-dev
+  pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
