@@ -220,6 +220,18 @@ public:
         return fd.ok() && ::ftruncate(fd.get(), static_cast<off_t>(size)) == 0;
     }
 
+    bool append(const std::string& path, std::string_view data) override {
+        Fd fd(openRegular(path, O_WRONLY | O_APPEND));
+        if (!fd.ok())
+            return false;
+        // One write: a second one for the rest could land after another program's line.
+        ssize_t n;
+        do {
+            n = ::write(fd.get(), data.data(), data.size());
+        } while (n < 0 && errno == EINTR);
+        return n >= 0 && static_cast<std::size_t>(n) == data.size();
+    }
+
     std::optional<std::vector<std::string>> list(const std::string& folder) override {
         DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
         if (dir == nullptr)

@@ -50,6 +50,12 @@ public:
     // Cuts a regular file to `size` bytes, or extends it with zero bytes. Never creates it.
     virtual bool truncate(const std::string& path, std::uint64_t size) = 0;
 
+    // Adds `data` at the end of an existing regular file in one write to the file opened for
+    // appending, so that what several programs append at once (on a network share, say) is
+    // never interleaved. Never creates the file. False when the file is missing or not all
+    // the bytes were written.
+    virtual bool append(const std::string& path, std::string_view data) = 0;
+
     // The names of the entries of a folder ("" is the current folder), without "." and "..";
     // nothing when the folder cannot be read.
     virtual std::optional<std::vector<std::string>> list(const std::string& folder) = 0;

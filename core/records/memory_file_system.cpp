@@ -124,6 +124,18 @@ bool MemoryFileSystem::truncate(const std::string& path, std::uint64_t size) {
     return true;
 }
 
+bool MemoryFileSystem::append(const std::string& path, std::string_view data) {
+    if (fails(Op::Append, path) || readOnly.count(path) || !exists(path))
+        return false;
+    change(path, files[path].size(), data, false);
+    if (const MidWrite* torn = midWrite(Op::Append, path)) {
+        files[path] += data.substr(0, std::min(torn->bytes, data.size()));
+        return false;
+    }
+    files[path] += data;
+    return true;
+}
+
 std::optional<std::vector<std::string>> MemoryFileSystem::list(const std::string& folder) {
     if (fails(Op::List, folder))
         return std::nullopt;

@@ -13,7 +13,18 @@ namespace quiz {
 
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Op { ReadAt, WriteAt, ReadPrefix, Replace, FileSize, Sync, Remove, Truncate, List };
+    enum class Op {
+        ReadAt,
+        WriteAt,
+        ReadPrefix,
+        Replace,
+        FileSize,
+        Sync,
+        Remove,
+        Truncate,
+        List,
+        Append
+    };
 
     std::map<std::string, std::string> files;
 
@@ -25,11 +36,11 @@ public:
         Kept,  // the bytes written so far stay: a crash, or a file system that cannot undo
         Undone // the file is put back as it was, as diskFileSystem() does
     };
-    // Makes every call of `op` (WriteAt or Replace) on `path` (an empty path: on every file)
-    // write only its first `bytes` bytes and then fail. A torn writeAt writes those bytes at
-    // its offset (extending the file as far as they reach); a torn replace with Torn::Kept
-    // leaves the file holding the first `bytes` bytes of the new contents, as a writer that
-    // empties the file and writes it in place would.
+    // Makes every call of `op` (WriteAt, Replace or Append) on `path` (an empty path: on every
+    // file) write only its first `bytes` bytes and then fail; a torn append keeps them. A torn
+    // writeAt writes those bytes at its offset (extending the file as far as they reach); a torn
+    // replace with Torn::Kept leaves the file holding the first `bytes` bytes of the new contents,
+    // as a writer that empties the file and writes it in place would.
     void failMidWrite(Op op, const std::string& path, std::size_t bytes, Torn torn = Torn::Kept) {
         midWrites_[{op, path}] = {bytes, torn};
     }
@@ -67,6 +78,7 @@ public:
     bool sync(const std::string& path) override;
     bool remove(const std::string& path) override;
     bool truncate(const std::string& path, std::uint64_t size) override;
+    bool append(const std::string& path, std::string_view data) override;
     std::optional<std::vector<std::string>> list(const std::string& folder) override;
 
 private:

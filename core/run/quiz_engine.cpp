@@ -52,6 +52,8 @@ void QuizEngine::noteMiss() {
 void QuizEngine::runFinished() {
     lastMissed_ = missed_;
     ctx_.window.setMenuEnabled(kReviewMissedItem, !lastMissed_.empty());
+    if (onRunFinished)
+        onRunFinished();
 }
 
 void QuizEngine::startCountdown() {

@@ -7,6 +7,7 @@
 #include "core/run/quiz_run.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace quiz {
@@ -18,6 +19,8 @@ public:
 
     QuizRun run;
     int questionLimit = 0; // shown in the hidden label Label9
+    // Told when a run has finished, its end picture shown: the results record notes it.
+    std::function<void()> onRunFinished;
 
     void askQuestion();
     void recordAnswer(const std::string& answer) override;

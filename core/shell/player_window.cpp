@@ -2,6 +2,7 @@
 
 #include "core/records/box_text.hpp"
 #include "core/run/menu_design.hpp"
+#include "core/run/results_record.hpp"
 #include "core/run/run_options.hpp"
 #include "core/settings/settings_file.hpp"
 
@@ -13,7 +14,25 @@ PlayerWindow::PlayerWindow(const ui::WindowDesign& design, const ProgramProfile&
                            PictureHost* pictures)
     : ui::WindowController(design), profile_(profile), platform_(platform), fs_(fs),
       header_(header), vars_(vars), shell_(shell),
-      engine_(profile.rules, kind, vars, PlayerContext{state(), platform, fs, pictures}) {}
+      engine_(profile.rules, kind, vars, PlayerContext{state(), platform, fs, pictures}) {
+    engine_.onRunFinished = [this] { noteFinishedRun(); };
+}
+
+void PlayerWindow::noteFinishedRun() {
+    const QuizRun& run = engine_.run;
+    RunResult result{platform_.localDateTime(),
+                     std::string(programName(profile_.id)),
+                     header_.name(),
+                     run.askedCount,
+                     run.correctCount,
+                     run.rateText,
+                     vars_.tflg,
+                     engine_.lastMissed(),
+                     platform_.userName()};
+    // Play goes on whatever happens to the record; a line that could not be added is told.
+    if (recordRun(fs_, result) == RecordOutcome::Failed)
+        platform_.message(recordFailedMessage(result.program), profile_.applicationTitle);
+}
 
 OptionsContext PlayerWindow::optionsContext() {
     return OptionsContext{state(),

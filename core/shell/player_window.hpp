@@ -43,6 +43,8 @@ public:
 private:
     OptionsContext optionsContext();
     BackgroundContext backgroundContext();
+    // Adds the run that just finished to the folder's results record, when it has one.
+    void noteFinishedRun();
 
     const ProgramProfile& profile_;
     ui::Platform& platform_;

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the handlers need from the desktop that is not window state: sounds, message
-// boxes, pictures, pending events, random numbers, window sizes and opening and closing
-// windows. The Qt layer realises it; tests replace it with a scripted fake.
+// boxes, pictures, pending events, random numbers, window sizes, opening and closing windows,
+// and the time and user that a results record notes. The Qt layer realises it; tests replace
+// it with a scripted fake.
 
 #include "core/window/state.hpp"
 
@@ -43,6 +44,11 @@ public:
     virtual void closeWindow(WindowController& window) = 0;
     // Ends the program at once.
     virtual void quit() = 0;
+
+    // The local date and time to the second, ISO 8601 ("2026-12-13T09:30:05"), and the name
+    // of the user logged in ("" when it cannot be told). The system's, unless replaced.
+    virtual std::string localDateTime();
+    virtual std::string userName();
 };
 
 } // namespace quiz::ui

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quiz {
 namespace {
@@ -81,6 +86,56 @@ TEST_F(DiskFileSystemTest, FileSizeOfMissingFileIsNothing) {
     EXPECT_FALSE(fs_.fileSize(path("none")));
     std::ofstream(path("five")) << "12345";
     EXPECT_EQ(fs_.fileSize(path("five")), 5u);
+}
+
+TEST_F(DiskFileSystemTest, AppendAddsToAnExistingFileOnly) {
+    EXPECT_FALSE(fs_.append(path("none"), "x\r\n"));
+    EXPECT_FALSE(fsys::exists(path("none")));
+    fsys::create_directory(path("dir"));
+    EXPECT_FALSE(fs_.append(path("dir"), "x\r\n"));
+    std::ofstream(path("log")) << "head\r\n";
+    EXPECT_TRUE(fs_.append(path("log"), "one\r\n"));
+    EXPECT_TRUE(fs_.append(path("log"), "two\r\n"));
+    EXPECT_EQ(contents("log"), "head\r\none\r\ntwo\r\n");
+}
+
+// Players on several machines append to one record at once: every line arrives whole.
+TEST_F(DiskFileSystemTest, AppendsFromSeveralProcessesNeverMix) {
+    std::ofstream(path("log")) << "";
+    constexpr int kWriters = 4;
+    constexpr int kLines = 300;
+    const auto line = [](int writer, int k) {
+        return std::to_string(writer) + ":" + std::to_string(k) + ":" +
+               std::string(120, char('a' + writer)) + "\r\n";
+    };
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            bool ok = true;
+            for (int k = 0; k < kLines; ++k)
+                ok = diskFileSystem().append(path("log"), line(w, k)) && ok;
+            std::_Exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::istringstream all(contents("log"));
+    std::set<std::string> seen;
+    for (std::string got; std::getline(all, got);) {
+        got += '\n';
+        EXPECT_TRUE(got.size() > 2 && got[got.size() - 2] == '\r') << got;
+        seen.insert(got);
+    }
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kLines; ++k)
+            EXPECT_EQ(seen.count(line(w, k)), 1u) << line(w, k);
+    EXPECT_EQ(seen.size(), std::size_t(kWriters * kLines));
 }
 
 } // namespace

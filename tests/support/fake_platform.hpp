@@ -83,6 +83,10 @@ public:
                           openWindows.end());
     }
     void quit() override { quitCalled = true; }
+    std::string now = "2026-12-13T09:30:05";
+    std::string user = "sato";
+    std::string localDateTime() override { return now; }
+    std::string userName() override { return user; }
 
     bool isOpen(const ui::WindowController& w) const {
         return std::find(openWindows.begin(), openWindows.end(), &w) != openWindows.end();

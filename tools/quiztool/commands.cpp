@@ -543,7 +543,7 @@ std::string helpText() {
               "                    out; what is not given keeps its stored value).\n"
               "  show KIND N       Print question N, one 'field: value' line per column.\n"
               "  help              Print this help.\n") +
-           "\n" +
+           "\n" + resultsHelp() + "\n" +
            tr("Options (they may stand anywhere on the line):\n"
               "  --dir D           The folder that holds the quiz files.\n"
               "  --encoding E      utf-8 or cp932 (code page 932). import: read the CSV in E;\n"
@@ -596,6 +596,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     std::optional<std::string> output;
     bool help = false;
     bool version = false;
+    bool enable = false;
+    bool csv = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -617,6 +619,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         }
         if (arg == "--bom") {
             inv.byteOrderMark = true;
+            continue;
+        }
+        if (arg == "--enable" || arg == "--csv") {
+            (arg == "--enable" ? enable : csv) = true;
             continue;
         }
         std::string option = arg;
@@ -665,6 +671,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     } else if (command == "show") {
         inv.command = Command::Show;
         extra = 1;
+    } else if (command == "results") {
+        inv.command = Command::Results;
     } else {
         return {std::nullopt, fill(tr("unknown command '{1}'"), {command})};
     }
@@ -683,6 +691,14 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (inv.command != Command::Header && (inv.count || inv.name))
         return {std::nullopt,
                 fill(tr("{1} belongs to the header command"), {inv.count ? "--count" : "--name"})};
+    if (inv.command != Command::Results && (enable || csv))
+        return {std::nullopt,
+                fill(tr("{1} belongs to the results command"), {enable ? "--enable" : "--csv"})};
+    if (enable && csv)
+        return {std::nullopt, tr("--enable and --csv cannot be given together")};
+    inv.results = enable ? ResultsAction::Enable
+                  : csv  ? ResultsAction::Csv
+                         : ResultsAction::Summary;
     if (auto problem = exportOptions(inv, encoding, format, output))
         return {std::nullopt, std::move(*problem)};
     if (inv.command == Command::Import)
@@ -730,6 +746,8 @@ int execute(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, std::
         return header(inv, fs, out, err);
     case Command::Show:
         return showQuestion(inv, fs, out, err);
+    case Command::Results:
+        return results(inv.results, inv.program, inv.dir, fs, out, err);
     }
     return kExitUsageError;
 }

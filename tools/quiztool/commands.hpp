@@ -1,10 +1,11 @@
 #pragma once
 // The commands of quiztool, the command-line companion for quiz authors: export and import
 // a kind's questions as CSV (or export them in Moodle's GIFT format), show one question, show
-// and register the quiz header.
+// and register the quiz header, and switch on and read a folder's results record.
 
 #include "core/records/file_system.hpp"
 #include "core/records/program_files.hpp"
+#include "tools/quiztool/results.hpp"
 #include "tools/quiztool/text_encoding.hpp"
 
 #include <istream>
@@ -19,7 +20,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitDataError = 1;  // a file that cannot be read or written, bad data
 inline constexpr int kExitUsageError = 2; // the command line itself is wrong
 
-enum class Command { Help, Version, Export, Import, Header, Show };
+enum class Command { Help, Version, Export, Import, Header, Show, Results };
 
 enum class ExportFormat { Csv, Gift };
 
@@ -33,9 +34,10 @@ struct Invocation {
     std::optional<std::string> name;  // header: --name
     // import: the CSV's encoding (Detect unless --encoding); export: Detect means UTF-8.
     Encoding encoding = Encoding::Detect;
-    bool byteOrderMark = false;              // export: --bom
-    ExportFormat format = ExportFormat::Csv; // export: --format
-    std::string outputPath;                  // export: -o/--output; empty: standard output
+    bool byteOrderMark = false;                     // export: --bom
+    ExportFormat format = ExportFormat::Csv;        // export: --format
+    std::string outputPath;                         // export: -o/--output; empty: standard output
+    ResultsAction results = ResultsAction::Summary; // results: --enable, --csv
 };
 
 struct ParsedArguments {
