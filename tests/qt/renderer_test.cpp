@@ -167,6 +167,7 @@ private slots:
     void shippedPicturesMatchTheScreen_data();
     void shippedPicturesMatchTheScreen();
     void wallpaperTileKeepsItsLogicalSize();
+    void userPictureNamedLikeADoubleKeepsItsPixels();
     void paintedTilesAreAnded_data();
     void paintedTilesAreAnded();
     void paintLayerFollowsStateChanges();
@@ -1018,6 +1019,21 @@ void RendererTest::wallpaperTileKeepsItsLogicalSize() {
     QCOMPARE(at(g, 280, 10), qcolour(0xFFFFFF));
 }
 
+// Qt's reader takes a file named "name@2x" for a picture drawn twice as large; a question's
+// picture is shown pixel for pixel whatever its name, at the size its state gives.
+void RendererTest::userPictureNamedLikeADoubleKeepsItsPixels() {
+    const QString path = solidPicture("map@2x.png", 30, 20, 0x4060A0);
+    QVERIFY(!path.isEmpty());
+    ui::WindowDesign d = makeWindow();
+    d.controls = {makeControl("Image1", ControlKind::Image, 300, 150, 1500, 1500)};
+    Harness h(d);
+    QVERIFY(h.show());
+    h.state()["Image1"].picture = ui::Picture{path.toStdString(), 30, 20};
+    h.window.sync();
+    QCOMPARE(h.widget<QLabel>("Image1")->geometry(), QRect(20, 10, 30, 20));
+    QCOMPARE(PictureStore::instance().image(path.toStdString()).devicePixelRatio(), 1.0);
+}
+
 void RendererTest::paintedTilesAreAnded_data() {
     QTest::addColumn<quint32>("ground");
     QTest::addColumn<quint32>("tile");
@@ -1177,12 +1193,18 @@ void RendererTest::focusOrderAndRequests() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), h.window.control("Text1"));
 
-    // Enter presses the focused button.
+    // Enter presses the focused button; the window hears the key first, and may keep it.
     h.state().setFocus("Command1");
     h.window.sync();
     QCOMPARE(QApplication::focusWidget(), h.window.control("Command1"));
     QTest::keyClick(h.window.control("Command1"), Qt::Key_Return);
-    QCOMPARE(h.controller.calls, std::vector<std::string>{"click:Command1"});
+    QCOMPARE(h.controller.calls, (std::vector<std::string>{"key:Command1:13", "click:Command1"}));
+    h.controller.calls.clear();
+    h.controller.keyAnswer = [](const std::string&, int) { return true; };
+    QTest::keyClick(h.window.control("Command1"), Qt::Key_Return);
+    QCOMPARE(h.controller.calls, std::vector<std::string>{"key:Command1:13"});
+    h.controller.keyAnswer = nullptr;
+    h.controller.calls = {"click:Command1"};
 
     // The same request again, after the user moved on, brings the focus back.
     h.window.control("Text1")->setFocus();
