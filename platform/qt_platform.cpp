@@ -24,7 +24,7 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::beep() {
-    QApplication::beep();
+    sound_.play();
 }
 
 QWidget* QtPlatform::activeParent() const {

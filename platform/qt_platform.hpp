@@ -3,8 +3,10 @@
 // opened from controllers.
 
 #include "core/window/platform.hpp"
+#include "platform/beep_sound.hpp"
 #include "platform/rendered_window.hpp"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <cstdint>
@@ -22,7 +24,9 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
+    // The kit's beep through the desktop's sound server, or the window system's bell.
     void beep() override;
+    BeepSound& sound() { return sound_; }
     // Modal boxes; tests override these two to answer without blocking.
     void message(std::string_view text, std::string_view caption) override;
     bool askYesNo(std::string_view text, std::string_view caption) override;
@@ -53,6 +57,7 @@ private:
 
     std::vector<QPointer<RenderedWindow>> windows_; // in opening order
     std::mt19937_64 random_;
+    BeepSound sound_{[] { QApplication::beep(); }};
 };
 
 } // namespace quiz::qt

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the picture generator and redraws every picture in assets/pictures/.
+# Builds the picture generator and redraws every picture in assets/pictures/, and the beep.
 # The build folder is build/ unless QUIZKIT_BUILD_DIR names another one.
 # Commit the pictures afterwards: the build embeds them as they are and never runs the generator.
 set -euo pipefail
@@ -16,6 +16,6 @@ trap 'rm -rf "$staging"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/tools/assetgen/assetgen" "$staging"
 # Replace the whole set, so a picture the generator no longer draws does not linger.
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.bmp
-cp "$staging"/*.png "$staging"/*.bmp "$out"/
-echo "wrote $(ls "$out"/*.png "$out"/*.bmp | wc -l) pictures to $out"
+rm -f "$out"/*.png "$out"/*.bmp "$out"/*.wav
+cp "$staging"/*.png "$staging"/*.bmp "$staging"/*.wav "$out"/
+echo "wrote $(ls "$out"/*.png "$out"/*.bmp | wc -l) pictures and $(ls "$out"/*.wav | wc -l) sound to $out"

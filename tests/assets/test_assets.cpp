@@ -1,5 +1,5 @@
 // The pictures embedded in quizassets: present, at their exact sizes, with the grounds the
-// windows rely on, and identical to what the generator draws today.
+// windows rely on, and identical to what the generator draws today; and the beep.
 
 #include "assets/quiz_assets.hpp"
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -107,6 +108,19 @@ QString mismatch(const QImage& drawn, const QImage& committed) {
     if (differing > allowed)
         return QStringLiteral("differs in %1 pixels").arg(differing);
     return {};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An unsigned little-endian number of `size` bytes at `at`.
+unsigned le(const QByteArray& bytes, int at, int size) {
+    unsigned v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return v;
 }
 
 } // namespace
@@ -307,6 +321,39 @@ private slots:
                                                " from the committed one; run "
                                                "scripts/generate-assets.sh"));
         }
+        // The beep is computed with integer arithmetic alone, so it is the same to the byte.
+        QVERIFY2(fileBytes(out.filePath(QStringLiteral("beep.wav"))) ==
+                     fileBytes(committed + QStringLiteral("/beep.wav")),
+                 "the generator's beep.wav differs from the committed one; run "
+                 "scripts/generate-assets.sh");
+    }
+
+    // The embedded beep: a PCM WAV file that every sound server plays, a short tone that
+    // starts and ends quietly (no click) and is loud enough to hear without clipping.
+    void beepIsAShortQuietEdgedTone() {
+        const QByteArray wav = fileBytes(QStringLiteral(":/assets/beep.wav"));
+        QVERIFY(wav.size() > 44);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(le(wav, 20, 2), 1u);  // PCM
+        QCOMPARE(le(wav, 22, 2), 1u);  // mono
+        QCOMPARE(le(wav, 34, 2), 16u); // bits per sample
+        const unsigned rate = le(wav, 24, 4);
+        QVERIFY(rate >= 8000 && rate <= 48000);
+        QCOMPARE(le(wav, 4, 4), unsigned(wav.size() - 8));
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        const unsigned bytes = le(wav, 40, 4);
+        QCOMPARE(bytes, unsigned(wav.size() - 44));
+        const int samples = int(bytes / 2);
+        const int ms = int(samples * 1000LL / rate);
+        QVERIFY2(ms >= 50 && ms <= 250, qPrintable(QString::number(ms) + " ms"));
+        auto sample = [&](int i) { return int(std::int16_t(le(wav, 44 + 2 * i, 2))); };
+        int peak = 0;
+        for (int i = 0; i < samples; ++i)
+            peak = std::max(peak, std::abs(sample(i)));
+        QVERIFY2(peak > 8000 && peak < 32000, qPrintable(QString::number(peak)));
+        QVERIFY(std::abs(sample(0)) < 500);
+        QVERIFY(std::abs(sample(samples - 1)) < 500);
     }
 };
 

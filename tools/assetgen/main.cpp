@@ -1,11 +1,15 @@
-// assetgen: draws every picture the quiz windows show and writes them as PNG files.
+// assetgen: draws every picture the quiz windows show and writes them as PNG files, and
+// computes the beep the programs play (beep.wav).
 //
 //     QT_QPA_PLATFORM=offscreen assetgen OUTDIR
 //
 // The output depends only on this program, Qt and the installed fonts: no clock, no global
 // random source. The needles of the title picture come from a small fixed-seed generator.
 
+#include "beep_sound.hpp"
+
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -769,6 +773,14 @@ int main(int argc, char** argv) {
                 QStringLiteral("icon_%1_%2").arg(QLatin1String(icon.program)).arg(size);
             ok = save(icon.draw(size), false, dir, name, err) && ok;
         }
+    }
+    const std::vector<std::uint8_t> wav = quiz::assetgen::beepWav();
+    QFile beep(dir.filePath(QStringLiteral("beep.wav")));
+    if (!beep.open(QIODevice::WriteOnly) ||
+        beep.write(reinterpret_cast<const char*>(wav.data()), static_cast<qint64>(wav.size())) !=
+            static_cast<qint64>(wav.size())) {
+        err << "assetgen: cannot write " << beep.fileName() << "\n";
+        ok = false;
     }
     return ok ? 0 : 1;
 }
