@@ -1,12 +1,16 @@
 #include "platform/rendered_window.hpp"
 
+#include "core/window/key_bindings.hpp"
 #include "platform/pictures.hpp"
 #include "platform/text_boxes.hpp"
 #include "platform/widgets.hpp"
 #include "platform/window_title.hpp"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTimer>
 #include <QtDebug>
 
@@ -59,6 +64,23 @@ QString buttonStyle(const QColor& back, const QColor& fore) {
 }
 
 const QColor kDisabledText(0x80, 0x80, 0x80);
+
+// An option button on its ground: an unmarked one is an empty ring, a marked one has a dot
+// inside; ring and dot contrast with the ground, and the focused one has a brighter ring.
+QString optionStyle(const QColor& back, const QColor& fore) {
+    const bool dark = back.lightness() < 128;
+    const QColor ring = dark ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x40, 0x40, 0x40);
+    const QColor focus = dark ? QColor(0xFF, 0xFF, 0x80) : QColor(0x00, 0x00, 0xC0);
+    return QStringLiteral("QRadioButton { background-color: %1; color: %2; }"
+                          "QRadioButton::indicator { width: 9px; height: 9px;"
+                          " border: 2px solid %3; border-radius: 6px; background-color: %1; }"
+                          "QRadioButton::indicator:focus { border-color: %4; }"
+                          "QRadioButton::indicator:checked { background-color:"
+                          " qradialgradient(cx: 0.5, cy: 0.5, fx: 0.5, fy: 0.5, radius: 0.5,"
+                          " stop: 0 %3, stop: 0.6 %3, stop: 0.7 %1, stop: 1 %1); }"
+                          "QRadioButton::indicator:disabled { border-color: #808080; }")
+        .arg(back.name(), fore.name(), ring.name(), focus.name());
+}
 
 // A ground and text colour pair on the palette roles a widget paints with.
 void setColours(QWidget* w, QPalette::ColorRole ground, QPalette::ColorRole text,
@@ -186,9 +208,13 @@ RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* hos
         QMenuBar* bar = menuBar();
         bar->setNativeMenuBar(false); // always above the client area, inside the window
         buildMenu(d.menu, bar);
+        // F10 takes the keyboard to the menu bar, as Alt alone does.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(f10, &QShortcut::activated, this, &RenderedWindow::openMenuBar);
     }
     for (const ui::ControlDesign& c : d.controls)
         buildControl(c);
+    nameForScreenReaders();
 
     QWidget* previous = nullptr;
     for (const std::string& name : d.focusOrder) {
@@ -273,6 +299,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
     case ControlKind::Button: {
         auto* button = new QPushButton(client_);
         button->setAutoDefault(true); // Enter presses the focused button
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this,
                 [this, name] { dispatch([this, name] { controller_.onClick(name); }); });
         w = button;
@@ -282,6 +309,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
         auto* option = new QRadioButton(client_);
         option->setAutoExclusive(false);
         option->setAutoFillBackground(true);
+        option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, name] { optionClicked(name); });
         w = option;
         break;
@@ -295,6 +323,16 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
         list->setLineWidth(1);
         list->setUniformItemSizes(true);
         list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 0px; margin: 0px; }"));
+        list->installEventFilter(this);
+        // The highlighted row is part of the state: keys answer with it.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, name, list] {
+            if (syncing_ || closed_)
+                return;
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            const int row = selected.isEmpty() ? -1 : list->row(selected.front());
+            controller_.state()[name].row = row;
+            controls_.at(name).shown.row = row;
+        });
         connect(list, &QListWidget::itemClicked, this, [this, name, list](QListWidgetItem* item) {
             const int row = list->row(item);
             if (row < 0 || closed_ || !controller_.state()[name].enabled)
@@ -466,8 +504,68 @@ void RenderedWindow::syncControl(Control& c, const ui::ControlState& s) {
     case ControlKind::Shape:
         break; // drawn from its design
     }
+    const bool appears = s.visible && (c.fresh ? false : !c.shown.visible);
+    const bool newText = s.visible && !c.fresh && s.text != c.shown.text;
     c.shown = s;
     c.fresh = false;
+    if (c.design->announced && c.widget && (appears || newText))
+        announce(c.widget);
+}
+
+void RenderedWindow::nameForScreenReaders() {
+    for (auto& [name, c] : controls_) {
+        QWidget* w = c.widget;
+        if (!w)
+            continue;
+        const ui::ControlDesign& d = *c.design;
+        if (!d.spoken.empty())
+            w->setAccessibleName(toQString(d.spoken));
+        if (d.labelledBy.empty())
+            continue;
+        auto* label = qobject_cast<QLabel*>(control(d.labelledBy));
+        if (!label)
+            continue;
+        // The label names the box; a label that shows a value keeps its value as its name
+        // and is only related to its caption.
+        label->setBuddy(w);
+        if (d.kind != ControlKind::Label)
+            w->setAccessibleName(
+                toQString(controller_.state().design().find(d.labelledBy)->caption));
+    }
+}
+
+void RenderedWindow::announce(QWidget* w) {
+    // Shown already (the toolkit told that); a change of name makes screen readers speak it.
+    QAccessibleEvent named(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(w, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void RenderedWindow::openMenuBar() {
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || !bar->isVisible() || bar->actions().isEmpty())
+        return;
+    // The menu bar takes the keyboard with its first item highlighted; the arrows walk it and
+    // open its menus, and Escape gives the focus back.
+    if (QApplication::focusWidget() != bar)
+        menuReturn_ = QApplication::focusWidget();
+    if (!menuFiltered_) {
+        bar->installEventFilter(this);
+        menuFiltered_ = true;
+    }
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
+}
+
+void RenderedWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key outside a text box opens the window's menu.
+    if (event->reason() == QContextMenuEvent::Keyboard && menuWidget()) {
+        event->accept();
+        openMenuBar();
+        return;
+    }
+    QMainWindow::contextMenuEvent(event);
 }
 
 void RenderedWindow::syncLabel(Control& c, const ui::ControlState& s) {
@@ -514,7 +612,7 @@ void RenderedWindow::syncOptionButton(Control& c, const ui::ControlState& s) {
     if (c.fresh || s.text != c.shown.text)
         option->setText(toQString(s.text));
     if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        setColours(option, option->backgroundRole(), option->foregroundRole(), s);
+        option->setStyleSheet(optionStyle(toQColor(s.back), toQColor(s.fore)));
     // Against the widget: a click toggles it before the handler runs.
     if (option->isChecked() != s.checked)
         option->setChecked(s.checked);
@@ -528,6 +626,16 @@ void RenderedWindow::syncListBox(Control& c, const ui::ControlState& s) {
         for (const std::string& item : s.items) {
             auto* row = new QListWidgetItem(toQString(item), list);
             row->setSizeHint(QSize(0, rowHeight));
+        }
+    }
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const int shownRow = selected.isEmpty() ? -1 : list->row(selected.front());
+    if (s.row != shownRow || (c.fresh || s.items != c.shown.items)) {
+        if (s.row >= 0 && s.row < list->count())
+            list->setCurrentRow(s.row);
+        else { // nothing highlighted, not even on taking the focus: Down starts at row 1
+            list->setCurrentIndex(QModelIndex());
+            list->clearSelection();
         }
     }
     if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
@@ -633,6 +741,16 @@ void RenderedWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool RenderedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuWidget() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* bar = static_cast<QMenuBar*>(menuWidget());
+        bar->setActiveAction(nullptr);
+        if (menuReturn_ && menuReturn_->isEnabled() && menuReturn_->isVisible())
+            menuReturn_->setFocus(Qt::MenuBarFocusReason);
+        else
+            bar->clearFocus();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && !closed_) {
         const std::string name = watched->objectName().toStdString();
         const auto it = controls_.find(name);
@@ -640,7 +758,7 @@ bool RenderedWindow::eventFilter(QObject* watched, QEvent* event) {
             const int code = characterCode(*static_cast<QKeyEvent*>(event));
             if (code != 0) {
                 bool discard = false;
-                dispatch([&] { discard = controller_.onKeyPress(name, code); });
+                dispatch([&] { discard = ui::pressKey(controller_, name, code); });
                 if (discard)
                     return true;
             }

@@ -7,6 +7,7 @@
 #include "platform/convert.hpp"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,6 +89,12 @@ private:
     void syncMenus();
     static bool isGraphical(ui::ControlKind kind);
     void applyFocus(const std::string& name);
+    // Accessible names and label relations from the design.
+    void nameForScreenReaders();
+    // Tells screen readers that a control has just appeared or changed its text.
+    static void announce(QWidget* w);
+    // Takes the keyboard to the menu bar, its first item highlighted.
+    void openMenuBar();
     QRect pixelRect(const ui::ControlDesign& d) const;
 
     // Runs a handler, then lets the host show the state of all windows.
@@ -111,6 +119,8 @@ private:
     bool picturesReloaded_ = true; // during a sync: a picture file was read again
     bool syncing_ = false;
     bool closed_ = false;
+    QPointer<QWidget> menuReturn_; // where the focus goes back from the menu bar
+    bool menuFiltered_ = false;
 };
 
 } // namespace quiz::qt

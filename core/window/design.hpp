@@ -65,6 +65,21 @@ struct ControlDesign {
     Colour hatchColour{};              // shape: colour of the hatch lines
     std::optional<Colour> shapeGround; // shape: ground colour; nothing is transparent
     Colour borderColour = Colour::systemWindowText();
+    // For screen readers: the label whose caption names this control ("" none), the text a
+    // picture shows, and whether the control is announced when it appears or its text changes.
+    std::string labelledBy;
+    std::string spoken;
+    bool announced = false;
+};
+
+// A key that stands for a click: pressed in one of the controls `from` (any control but a
+// text box when empty), it clicks `target`; a list box target takes `row` (0-based), or its
+// highlighted row when `row` is negative. The key is a character code (13 Enter, 32 Space).
+struct KeyBinding {
+    int key = 0;
+    std::string target;
+    int row = -1;
+    std::vector<std::string> from;
 };
 
 struct MenuDesign {
@@ -89,6 +104,7 @@ struct WindowDesign {
     // Names of the controls in focus (Tab) order; the first takes the focus on opening.
     std::vector<std::string> focusOrder;
     std::vector<MenuDesign> menu;
+    std::vector<KeyBinding> keys;
 
     const ControlDesign* find(const std::string& control) const;
 };

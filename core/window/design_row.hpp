@@ -2,6 +2,7 @@
 // A compact way to write a window's control table: one row per control, its traits chained.
 
 #include "core/window/design.hpp"
+#include "core/window/spoken_pictures.hpp"
 
 #include <cstdint>
 #include <string>
@@ -81,8 +82,21 @@ struct Row {
         d.imeOn = true;
         return *this;
     }
+    // A shipped picture; a screen reader hears the text it shows and hears it when it appears.
     Row& picture(const char* asset) {
         d.picture = asset;
+        d.spoken = spokenTextOf(asset);
+        d.announced = !d.spoken.empty();
+        return *this;
+    }
+    // The label whose caption names this control for a screen reader.
+    Row& labelledBy(const char* label) {
+        d.labelledBy = label;
+        return *this;
+    }
+    // Announced to a screen reader when it appears and when its text changes.
+    Row& announced() {
+        d.announced = true;
         return *this;
     }
     Row& stoppedTimer(int interval) {

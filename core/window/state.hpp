@@ -37,6 +37,7 @@ struct ControlState {
     Colour fore{};
     Picture picture;                // image boxes
     std::vector<std::string> items; // list boxes
+    int row = -1;                   // list boxes: the highlighted row, -1 none
     bool checked = false;           // option buttons
     bool imeOn = false;             // text boxes: Japanese input on
 };

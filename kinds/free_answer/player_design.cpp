@@ -44,7 +44,8 @@ ui::WindowDesign buildPlayer() {
             .border()
             .centred()
             .back(0xFFFFFF)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label13"),
         Row(Label, "monsu", "", 1800, 120, 495, 375)
             .border()
             .back(0xFFE0C0)
@@ -59,7 +60,8 @@ ui::WindowDesign buildPlayer() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label16"),
         Row(Label, "Label16", "問中", 3840, 120, 735, 375)
             .transparent()
             .fore(0xFFFFFF)
@@ -68,7 +70,8 @@ ui::WindowDesign buildPlayer() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label8"),
         Row(Label, "Label8", "問正解", 5400, 120, 1095, 375)
             .transparent()
             .centred()
@@ -84,7 +87,8 @@ ui::WindowDesign buildPlayer() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label10"),
         Row(Label, "Label12", "％", 5400, 600, 495, 375)
             .transparent()
             .centred()
@@ -98,7 +102,8 @@ ui::WindowDesign buildPlayer() {
         Row(Label, "Label1", "", 1560, 1080, 4335, 855)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label15"),
         Row(Image, "seikai", "", 2400, 2040, 1935, 705).picture(":seikai").hidden(),
         Row(Image, "fusei", "", 2160, 2040, 2355, 645).picture(":fusei").hidden(),
         // The countdown lies in front of the two answer pictures.
@@ -108,7 +113,8 @@ ui::WindowDesign buildPlayer() {
             .back(0xC0FFFF)
             .fore(0x404040)
             .font(kPop, 20.25)
-            .hidden(),
+            .hidden()
+            .announced(),
         Row(Label, "Label6", "正解", 480, 2760, 735, 375)
             .border()
             .centred()
@@ -119,13 +125,17 @@ ui::WindowDesign buildPlayer() {
             .border()
             .back(0xFFC0C0)
             .font(kGothic, 9)
-            .hidden(),
+            .hidden()
+            .labelledBy("Label6"),
         Row(Label, "Label14", "解答", 480, 3240, 735, 375)
             .border()
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(TextBox, "Text1", "", 1560, 3240, 4215, 400).font(kGothic, 11.25).imeOn(),
+        Row(TextBox, "Text1", "", 1560, 3240, 4215, 400)
+            .font(kGothic, 11.25)
+            .imeOn()
+            .labelledBy("Label14"),
         Row(Button, "Command2", "英数", 5880, 3240, 735, 495).back(0xE0E0E0).font(kRoundGothic, 9),
         Row(Button, "Command1", "出題", 1800, 3840, 855, 495)
             .back(0x00C0C0)
@@ -138,7 +148,8 @@ ui::WindowDesign buildPlayer() {
         Row(Label, "Label5", "", 1560, 4440, 4935, 735)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label17"),
         Row(TextBox, "Text3", "", 4680, 2400, 1695, 330).font(kGothic, 11.25).hidden(),
         Row(TextBox, "Text4", "", 4680, 3720, 1695, 330).font(kGothic, 11.25).hidden(),
         Row(TextBox, "Text5", "", 4680, 4080, 1695, 330).font(kGothic, 11.25).hidden(),

@@ -33,24 +33,28 @@ ui::WindowDesign build() {
     w.icon = ":icon_nobuta_32";
     w.controls = {
         editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
-        editorBox("Text9", 1560, 120, 4335, 375).centred().gothic(11.25).imeOn(),
-        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25),
+        editorBox("Text9", 1560, 120, 4335, 375)
+            .centred()
+            .gothic(11.25)
+            .imeOn()
+            .labelledBy("Label11"),
+        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25).labelledBy("Label6"),
         editorBox("Text11", 2400, 600, 2655, 375).hidden(),
         editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
-        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn(),
+        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn().labelledBy("Label1"),
         editorLabel("Label1", "問題", 480, 1440, 735, 375),
         editorLabel("Label3", "選択肢１", 120, 2160, 1215, 375),
-        editorBox("Text3", 1560, 2160, 4335, 375).imeOn(),
+        editorBox("Text3", 1560, 2160, 4335, 375).imeOn().labelledBy("Label3"),
         editorLabel("Label4", "選択肢２", 120, 2640, 1215, 375),
-        editorBox("Text4", 1560, 2640, 4335, 375).imeOn(),
+        editorBox("Text4", 1560, 2640, 4335, 375).imeOn().labelledBy("Label4"),
         editorLabel("Label5", "選択肢３", 120, 3120, 1335, 375),
-        editorBox("Text5", 1560, 3120, 4335, 375).imeOn(),
+        editorBox("Text5", 1560, 3120, 4335, 375).imeOn().labelledBy("Label5"),
         editorLabel("Label2", "正解", 600, 3600, 735, 375),
-        editorBox("Text2", 1560, 3600, 375, 375).centred().gothic(11.25),
+        editorBox("Text2", 1560, 3600, 375, 375).centred().gothic(11.25).labelledBy("Label2"),
         editorLabel("Label9", "画像", 2160, 3600, 735, 375),
-        editorBox("Text8", 2880, 3600, 1935, 375),
+        editorBox("Text8", 2880, 3600, 1935, 375).labelledBy("Label9"),
         editorLabel("Label10", "（拡張子つきで）", 4920, 3720, 1695, 375).gothic(11.25, false),
-        editorBox("Text10", 1560, 4080, 4335, 975).multiLine().imeOn(),
+        editorBox("Text10", 1560, 4080, 4335, 975).multiLine().imeOn().labelledBy("Label12"),
         editorLabel("Label12", "解説", 600, 4320, 735, 375),
         editorButton("Command1", "問題作成", 840, 5280, 975, 495, 0xFFC0C0),
         editorButton("Command2", "問題表示", 1920, 5280, 975, 495, 0xFFE0C0),
@@ -60,7 +64,7 @@ ui::WindowDesign build() {
         editorButton("Command5", "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
         editorButton("Command4", "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
         editorLabel("Label7", "総問題数", 120, 6000, 1215, 375),
-        editorBox("Text7", 1560, 6000, 615, 375).centred().gothic(11.25),
+        editorBox("Text7", 1560, 6000, 615, 375).centred().gothic(11.25).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力）", 2280, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6",    "Text1",    "Text2",    "Text3",    "Text4",    "Text5",

@@ -23,6 +23,7 @@ void MultipleChoiceKind::showQuestion(PlayerContext& ctx, int n) {
     ui::WindowState& w = ctx.window;
     ui::ControlState& list = w["List1"];
     list.items.clear();
+    list.row = -1;
     list.enabled = true;
     readRecord(ctx.fs, kChoiceQuestionFile, n, records_.question);
     const ChoiceQuestionRecord& q = records_.question;
@@ -41,6 +42,10 @@ void MultipleChoiceKind::showQuestion(PlayerContext& ctx, int n) {
         picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
     readRecord(ctx.fs, kChoiceExplanationFile, n, records_.explanation);
     w["Label17"].text = records_.explanation.explanation();
+}
+
+void MultipleChoiceKind::openAnswer(PlayerContext& ctx) {
+    ctx.window.setFocus("List1");
 }
 
 void MultipleChoiceKind::finishAsk(PlayerContext& ctx) {
@@ -66,14 +71,17 @@ void MultipleChoiceKind::revealAnswer(PlayerContext& ctx, bool withExplanation) 
 
 void MultipleChoiceKind::lockAnswer(PlayerContext& ctx) {
     ctx.window["List1"].enabled = false;
+    ctx.window.setFocus("Command1");
 }
 
 void MultipleChoiceKind::clearForRestart(PlayerContext& ctx) {
     ui::WindowState& w = ctx.window;
     w["Label2"].text.clear();
     w["List1"].items.clear();
+    w["List1"].row = -1;
     w["Image1"].picture = {};
     w["Label17"].visible = false;
+    w.setFocus("Command1");
 }
 
 bool MultipleChoiceKind::onClick(PlayerContext& ctx, Answerer&, const std::string& control) {

@@ -24,6 +24,9 @@ public:
 
     void clearQuestion(PlayerContext& ctx) override;
     void showQuestion(PlayerContext& ctx, int n) override;
+    // The keyboard focus goes to the choice list while a question is open, and back to
+    // "出題" after.
+    void openAnswer(PlayerContext& ctx) override;
     bool judgeAnswer(PlayerContext& ctx, const std::string& answer) override;
     void revealAnswer(PlayerContext& ctx, bool withExplanation) override;
     void lockAnswer(PlayerContext& ctx) override;

@@ -43,7 +43,8 @@ ui::WindowDesign build() {
             .border()
             .centred()
             .back(0xFFFFFF)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label16"),
         Row(Label, "monsu", "", 2160, 240, 495, 375)
             .border()
             .back(0xFFE0C0)
@@ -58,7 +59,8 @@ ui::WindowDesign build() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label5"),
         Row(Label, "Label5", "問中", 4080, 240, 735, 375)
             .transparent()
             .centred()
@@ -68,7 +70,8 @@ ui::WindowDesign build() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label8"),
         Row(Label, "Label8", "問正解", 5640, 240, 1095, 375)
             .transparent()
             .centred()
@@ -83,7 +86,8 @@ ui::WindowDesign build() {
             .border()
             .centred()
             .back(0xFFE0C0)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label10"),
         Row(Label, "Label12", "％", 5640, 720, 495, 375)
             .transparent()
             .centred()
@@ -97,7 +101,8 @@ ui::WindowDesign build() {
         Row(Label, "Label1", "", 1800, 1200, 4335, 975)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label14"),
         Row(Label, "Label15", "正解", 960, 2400, 735, 375)
             .border()
             .centred()
@@ -108,7 +113,8 @@ ui::WindowDesign build() {
             .border()
             .centred()
             .back(0xFFFFFF)
-            .font(kGothic, 14.25),
+            .font(kGothic, 14.25)
+            .labelledBy("Label15"),
         Row(Image, "seikai", "", 2520, 2250, 1935, 705).picture(":seikai").hidden(),
         Row(Image, "fusei", "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
         // The countdown lies in front of the two answer pictures.
@@ -118,7 +124,8 @@ ui::WindowDesign build() {
             .back(0xC0FFFF)
             .fore(0x404040)
             .font(kPop, 20.25)
-            .hidden(),
+            .hidden()
+            .announced(),
         Row(Label, "Label13", "選択肢", 600, 3120, 1095, 375)
             .border()
             .centred()
@@ -139,7 +146,7 @@ ui::WindowDesign build() {
             .centred()
             .back(0x00C0C0)
             .fore(0xFFFFFF),
-        Row(ListBox, "List1", "", 2040, 3000, 3135, 735).font(kGothic, 11.25),
+        Row(ListBox, "List1", "", 2040, 3000, 3135, 735).font(kGothic, 11.25).labelledBy("Label13"),
         Row(Button, "Command1", "出題", 1920, 3840, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
         Row(Label, "Label18", "解説", 600, 4775, 1095, 375)
             .border()
@@ -149,7 +156,8 @@ ui::WindowDesign build() {
         Row(Label, "Label17", "", 1800, 4440, 4335, 975)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label18"),
         // The question picture starts over the explanation; a click on either lifts it.
         Row(Image, "Image1", "", 3840, 3840, 2500, 2500),
         Row(TextBox, "atari", "", 5280, 3480, 1095, 375).hidden(),
@@ -164,6 +172,12 @@ ui::WindowDesign build() {
         Row(Image, "Image2", "", 0, 0, 1815, 750).picture(":wall_nobuta").hidden(),
     };
     w.focusOrder = {"Command1", "List1"};
+    // Enter or Space in the list answers with the highlighted choice; 1, 2 and 3 answer with
+    // the rows the labels beside the list number.
+    for (int key : {13, 32})
+        w.keys.push_back({key, "List1", -1, {"List1"}});
+    for (int row = 0; row < 3; ++row)
+        w.keys.push_back({'1' + row, "List1", row, {}});
     w.menu = playerMenu(ProgramId::Nobuta);
     return w;
 }

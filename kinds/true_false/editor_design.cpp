@@ -40,20 +40,24 @@ ui::WindowDesign build() {
     w.icon = ":icon_sorena_32";
     w.controls = {
         editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
-        editorBox("Text9", 1560, 120, 4335, 375).centred().gothic(11.25).imeOn(),
-        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25),
+        editorBox("Text9", 1560, 120, 4335, 375)
+            .centred()
+            .gothic(11.25)
+            .imeOn()
+            .labelledBy("Label11"),
+        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25).labelledBy("Label6"),
         editorBox("Text2", 2400, 600, 1935, 375).hidden(),
         editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
-        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn(),
+        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn().labelledBy("Label1"),
         editorLabel("Label1", "問題", 480, 1440, 735, 375),
         editorLabel("Label2(0)", "正解", 480, 2280, 735, 375),
         editorLabel("Label2(1)", "○", 1560, 2280, 375, 375),
-        option("Option1(0)", 2040),
+        option("Option1(0)", 2040).labelledBy("Label2(1)"),
         editorLabel("Label2(2)", "×", 2520, 2280, 375, 375).gothic(18),
-        option("Option1(1)", 3000),
-        editorBox("Text10", 1560, 2760, 4335, 975).multiLine().imeOn(),
+        option("Option1(1)", 3000).labelledBy("Label2(2)"),
+        editorBox("Text10", 1560, 2760, 4335, 975).multiLine().imeOn().labelledBy("Label2(3)"),
         editorLabel("Label2(3)", "解説", 480, 3120, 735, 375),
-        editorBox("Text8", 1560, 3960, 1935, 375),
+        editorBox("Text8", 1560, 3960, 1935, 375).labelledBy("Label9"),
         editorLabel("Label9", "画像", 480, 4080, 735, 375),
         editorLabel("Label10", "（拡張子つきで入力）", 3720, 4080, 2175, 375).gothic(11.25, false),
         editorButton("Command1", "問題作成", 840, 4680, 975, 495, 0xFFC0C0),
@@ -63,7 +67,7 @@ ui::WindowDesign build() {
         editorButton("Command3", "クリア", 5160, 4680, 975, 495, 0xC0FFC0),
         editorButton("Command5", "問題数登録", 4680, 5280, 1215, 495, 0xC0C0FF),
         editorLabel("Label7", "総問題数", 120, 5400, 1215, 375),
-        editorBox("Text7", 1560, 5400, 615, 375).centred().gothic(11.25),
+        editorBox("Text7", 1560, 5400, 615, 375).centred().gothic(11.25).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力して下さい）", 2280, 5520, 2295, 375).gothic(11.25, false),
         editorButton("Command4", "作成終了", 1560, 6000, 975, 495, 0xC0FFFF),
     };

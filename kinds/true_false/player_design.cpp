@@ -39,16 +39,28 @@ ui::WindowDesign build() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label6", "", 1800, 720, 615, 375).border().centred().back(0xFFFFFF),
+        Row(Label, "Label6", "", 1800, 720, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFFFFF)
+            .labelledBy("Label16"),
         Row(Label, "monsu", "", 2160, 240, 495, 375).border().back(0xFFE0C0).hidden(),
         Row(Label, "Label9", "", 2760, 240, 495, 375).border().back(0xFFE0C0).hidden(),
-        Row(Label, "Label4", "0", 3360, 240, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label4", "0", 3360, 240, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .labelledBy("Label5"),
         Row(Label, "Label5", "問中", 4080, 240, 735, 375)
             .transparent()
             .centred()
             .fore(0xFFFFFF)
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label7", "0", 4920, 240, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label7", "0", 4920, 240, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .labelledBy("Label8"),
         Row(Label, "Label8", "問正解", 5640, 240, 1095, 375)
             .transparent()
             .centred()
@@ -59,7 +71,11 @@ ui::WindowDesign build() {
             .centred()
             .fore(0xFFFFFF)
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label11", "0", 4920, 720, 615, 375).border().centred().back(0xFFE0C0),
+        Row(Label, "Label11", "0", 4920, 720, 615, 375)
+            .border()
+            .centred()
+            .back(0xFFE0C0)
+            .labelledBy("Label10"),
         Row(Label, "Label12", "％", 5640, 720, 495, 375).transparent().centred().fore(0xFFFFFF),
         Row(Label, "Label14", "問題", 960, 1440, 735, 375)
             .border()
@@ -69,14 +85,19 @@ ui::WindowDesign build() {
         Row(Label, "Label1", "", 1800, 1200, 4335, 975)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label14"),
         Row(Label, "Label15", "正解", 960, 2400, 735, 375)
             .border()
             .centred()
             .back(0xFFC0C0)
             .systemFore()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label2", "", 1800, 2400, 375, 375).border().centred().back(0xFFFFFF),
+        Row(Label, "Label2", "", 1800, 2400, 375, 375)
+            .border()
+            .centred()
+            .back(0xFFFFFF)
+            .labelledBy("Label15"),
         Row(Image, "seikai", "", 2760, 2280, 1935, 705).picture(":seikai").hidden(),
         Row(Image, "fusei", "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
         // The countdown lies in front of the two answer pictures.
@@ -86,7 +107,8 @@ ui::WindowDesign build() {
             .back(0xC0FFFF)
             .fore(0x404040)
             .font(kPop, 20.25)
-            .hidden(),
+            .hidden()
+            .announced(),
         Row(Button, "Command1", "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
         Row(Button, "Command2", "○", 2400, 3120, 1095, 615)
             .back(0xFFC0C0)
@@ -104,7 +126,8 @@ ui::WindowDesign build() {
         Row(Label, "Label3", "", 1800, 3840, 4335, 975)
             .border()
             .back(0xFFFFFF)
-            .font(kGothic, 11.25),
+            .font(kGothic, 11.25)
+            .labelledBy("Label13"),
         // The question picture starts over the explanation; a click on either lifts it.
         Row(Image, "Image1", "", 3840, 3840, 2500, 2500),
         Row(Image, "perfect", "", 1200, 5160, 4560, 885).border().picture(":perfect").hidden(),
@@ -117,6 +140,11 @@ ui::WindowDesign build() {
         Row(Image, "Image2", "", 0, 0, 1575, 585).picture(":wall_sorena").hidden(),
     };
     w.focusOrder = {"Command1", "Command2", "Command3"};
+    // Besides Enter and Space on the focused button: O or 1 answers ○, X or 2 answers ×.
+    for (int key : {'o', 'O', '1'})
+        w.keys.push_back({key, "Command2", -1, {}});
+    for (int key : {'x', 'X', '2'})
+        w.keys.push_back({key, "Command3", -1, {}});
     w.menu = playerMenu(ProgramId::Sorena);
     return w;
 }

@@ -41,6 +41,10 @@ void TrueFalseKind::showQuestion(PlayerContext& ctx, int n) {
         picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
 }
 
+void TrueFalseKind::openAnswer(PlayerContext& ctx) {
+    ctx.window.setFocus("Command2");
+}
+
 bool TrueFalseKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
     return ctx.window["Label2"].text == answer;
 }
@@ -53,6 +57,7 @@ void TrueFalseKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
 
 void TrueFalseKind::lockAnswer(PlayerContext& ctx) {
     enableMarks(ctx.window, false);
+    ctx.window.setFocus("Command1");
 }
 
 void TrueFalseKind::clearForRestart(PlayerContext& ctx) {
@@ -61,6 +66,7 @@ void TrueFalseKind::clearForRestart(PlayerContext& ctx) {
     w["Image1"].picture = {};
     w["Label3"].visible = false;
     enableMarks(w, false);
+    w.setFocus("Command1");
 }
 
 bool TrueFalseKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {

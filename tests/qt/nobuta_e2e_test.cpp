@@ -6,6 +6,8 @@
 #include "kinds/multiple_choice/nobuta_program.hpp"
 #include "platform/application.hpp"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 
@@ -79,6 +81,7 @@ private slots:
     void editAndPlay();
     void wrongChoiceRevealsTheRightRowThenRestart();
     void missedQuestionsAreAskedAgain();
+    void playedByKeyboardAlone();
 };
 
 // From an empty folder: three questions typed into the editor, the quiz registered, then
@@ -332,6 +335,108 @@ void NobutaE2eTest::missedQuestionsAreAskedAgain() {
     QVERIFY(!control("Command1")->isEnabled());
     QCOMPARE(text(control("Label4")), QStringLiteral("1"));
     QVERIFY(!review->isEnabled());
+    QCOMPARE(t.platform.boxes, QStringList());
+}
+
+// A run played with the keyboard alone: Tab and Enter in the title window, Enter on "出題",
+// the arrows and Enter or Space in the list, the row digits, and F10 for the menu.
+void NobutaE2eTest::playedByKeyboardAlone() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(storeQuiz({{"日本一長い川は？", 1, "信濃川", "利根川", "石狩川", ""},
+                       {"1+1=?", 3, "1", "3", "2", ""},
+                       {"赤い果物は？", 2, "banana", "りんご", "lemon", ""}},
+                      "鍵"));
+    Nobuta t(7);
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QWidget* title = t.platform.widgetFor(program.title());
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    QVERIFY(hasFocus(t.find(program.title(), "Command1"))); // 問題作成 first
+    QVERIFY(pressKey(Qt::Key_Tab));
+    QVERIFY(hasFocus(t.find(program.title(), "Command2")));
+    QVERIFY(pressKey(Qt::Key_Return)); // スタート
+    flushDeletes();
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    auto control = [&](const char* name) { return t.find(player, name); };
+    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(list);
+    QVERIFY(hasFocus(control("Command1")));
+
+    // F10 takes the keyboard to the menu bar; the arrows walk it and open "オプション";
+    // Escape closes the menu, and Escape again gives the focus back.
+    QVERIFY(pressKey(Qt::Key_F10));
+    auto* bar = form2->menuBar();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnurestart"));
+    QVERIFY(pressKey(Qt::Key_Right));
+    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnumake"));
+    for (int i = 0; i < 4 && bar->activeAction()->objectName() != "mnuop"; ++i)
+        QVERIFY(pressKey(Qt::Key_Right));
+    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnuop"));
+    QTest::keyClick(bar, Qt::Key_Down);
+    QMenu* options = bar->activeAction()->menu();
+    QVERIFY(options && options->isVisible());
+    QTest::keyClick(options, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(hasFocus(control("Command1"))); // the focus comes back
+
+    // Down highlights the first row; Enter answers with it.
+    int correct = 0;
+    auto rightRow = [&] {
+        const int n = text(control("Label6")).toInt();
+        const QString right = QStringList{"信濃川", "2", "りんご"}.at(n - 1);
+        return static_cast<int>(rows(list).indexOf(right));
+    };
+    QVERIFY(pressKey(Qt::Key_Return)); // 出題
+    QVERIFY(hasFocus(list));
+    QCOMPARE(list->selectedItems().size(), 0);
+    const bool firstRight = rightRow() == 0;
+    QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(pressKey(Qt::Key_Return));
+    correct += firstRight;
+    QCOMPARE(control("seikai")->isVisible(), firstRight);
+    QCOMPARE(control("fusei")->isVisible(), !firstRight);
+    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
+    QVERIFY(!list->isEnabled());
+    QVERIFY(hasFocus(control("Command1")));
+
+    // Space on the ask button, then Down twice and Space on the second row.
+    QVERIFY(pressKey(Qt::Key_Space));
+    QVERIFY(hasFocus(list));
+    QCOMPARE(list->selectedItems().size(), 0);
+    const bool secondRight = rightRow() == 1;
+    QVERIFY(pressKey(Qt::Key_Down));
+    QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(pressKey(Qt::Key_Space));
+    correct += secondRight;
+    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
+    QCOMPARE(text(control("Label7")), QString::number(correct));
+
+    // The last one with its digit: the right row's number.
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(hasFocus(list));
+    const int row = rightRow();
+    QTest::keyClick(list, static_cast<Qt::Key>(Qt::Key_1 + row));
+    ++correct;
+    QVERIFY(control("seikai")->isVisible());
+    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
+    QCOMPARE(text(control("Label7")), QString::number(correct));
+    QVERIFY(control(correct == 3 ? "perfect" : "syuryo")->isVisible());
+    QVERIFY(!control("Command1")->isEnabled());
+
+    // やり直し from the menu by keyboard: F10 (the focus is nowhere now), then Enter on its first
+    // item; the focus is back on "出題".
+    QTest::keyClick(form2, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
+    QTRY_VERIFY(hasFocus(control("Command1")));
     QCOMPARE(t.platform.boxes, QStringList());
 }
 

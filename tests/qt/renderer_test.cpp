@@ -1204,7 +1204,6 @@ void RendererTest::focusOrderAndRequests() {
     QTest::keyClick(h.window.control("Command1"), Qt::Key_Return);
     QCOMPARE(h.controller.calls, std::vector<std::string>{"key:Command1:13"});
     h.controller.keyAnswer = nullptr;
-    h.controller.calls = {"click:Command1"};
 
     // The same request again, after the user moved on, brings the focus back.
     h.window.control("Text1")->setFocus();

@@ -7,6 +7,8 @@
 #include "platform/application.hpp"
 
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,6 +63,7 @@ private slots:
     void editAndPlay();
     void explanationAndPictureComeToTheFrontByAClick();
     void missedQuestionsAreAskedAgain();
+    void playedByKeyboardAlone();
 };
 
 // From an empty folder: three statements typed into the editor with their marks chosen by
@@ -324,6 +327,79 @@ void SorenaE2eTest::missedQuestionsAreAskedAgain() {
     QVERIFY(control("perfect")->isVisible());
     QVERIFY(!control("Command1")->isEnabled());
     QVERIFY(!review->isEnabled());
+    QCOMPARE(t.platform.boxes, QStringList());
+}
+
+// A run played with the keyboard alone: the focus is on "○" once a question is asked, Enter or
+// Space presses the focused mark, Tab reaches "×", and O and X answer from anywhere.
+void SorenaE2eTest::playedByKeyboardAlone() {
+    WorkFolder folder;
+    QVERIFY(folder.ok());
+    QVERIFY(storeQuiz({{"富士山は日本一高い", true, "", ""},
+                       {"琵琶湖は日本一深い", false, "", ""},
+                       {"日本の首都は東京", true, "", ""}},
+                      "鍵"));
+    Sorena t(3);
+    Program& program = t.assembly.program;
+    PlayerWindow& player = program.player();
+    program.start();
+    QVERIFY(QTest::qWaitForWindowActive(t.platform.widgetFor(program.title())));
+    QVERIFY(pressKey(Qt::Key_Tab));
+    QVERIFY(hasFocus(t.find(program.title(), "Command2")));
+    QVERIFY(pressKey(Qt::Key_Space)); // スタート
+    flushDeletes();
+    RenderedWindow* form2 = t.window(player);
+    QVERIFY(form2 && form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    auto control = [&](const char* name) { return t.find(player, name); };
+    QVERIFY(hasFocus(control("Command1")));
+    const std::map<int, bool> right{{1, true}, {2, false}, {3, true}};
+    int correct = 0;
+
+    // Enter asks; the focus is on ○ and Enter answers ○.
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(hasFocus(control("Command2")));
+    bool isRight = right.at(text(control("Label6")).toInt());
+    QVERIFY(pressKey(Qt::Key_Return));
+    correct += isRight;
+    QCOMPARE(control("seikai")->isVisible(), isRight);
+    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
+    QVERIFY(hasFocus(control("Command1")));
+
+    // Space asks; Tab goes to × and Space answers ×.
+    QVERIFY(pressKey(Qt::Key_Space));
+    QVERIFY(hasFocus(control("Command2")));
+    isRight = right.at(text(control("Label6")).toInt());
+    QVERIFY(pressKey(Qt::Key_Tab));
+    QVERIFY(hasFocus(control("Command3")));
+    QVERIFY(pressKey(Qt::Key_Space));
+    correct += !isRight;
+    QCOMPARE(control("seikai")->isVisible(), !isRight);
+    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
+
+    // The letters: O for ○ and X for ×, the right one here.
+    QVERIFY(pressKey(Qt::Key_Return));
+    isRight = right.at(text(control("Label6")).toInt());
+    QVERIFY(pressKey(isRight ? Qt::Key_O : Qt::Key_X));
+    ++correct;
+    QVERIFY(control("seikai")->isVisible());
+    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
+    QCOMPARE(text(control("Label7")), QString::number(correct));
+    QVERIFY(control(correct == 3 ? "perfect" : "syuryo")->isVisible());
+
+    // F10 reaches the menu (the focus is nowhere now); Right and Down open "オプション".
+    QTest::keyClick(form2, Qt::Key_F10);
+    QMenuBar* bar = form2->menuBar();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    for (int i = 0; i < 5 && bar->activeAction()->objectName() != "mnuop"; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QMenu* options = bar->activeAction()->menu();
+    QVERIFY(options && options->isVisible());
+    QCOMPARE(options->objectName(), QStringLiteral("mnuop"));
+    QTest::keyClick(options, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(QApplication::focusWidget() != bar);
     QCOMPARE(t.platform.boxes, QStringList());
 }
 
