@@ -40,7 +40,7 @@ socket="$work/run/native"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
   --log-target=stderr \
   -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
-  -L "module-null-sink sink_name=quizkit_null rate=22050 channels=1" \
+  -L "module-null-sink sink_name=quizkit_null rate=22050 channels=1 norewinds=1" \
   -L "module-default-device-restore" >"$work/pulse.log" 2>&1 &
 pids+=($!)
 export PULSE_SERVER="unix:$socket"
@@ -50,7 +50,9 @@ pactl set-default-sink quizkit_null
 
 timeout 20 pactl subscribe >"$work/events.log" 2>&1 &
 pids+=($!)
+# Without rewinds and with a short latency, even a short sound reaches the monitor whole.
 timeout 20 parec -d quizkit_null.monitor --raw --format=s16le --rate=22050 --channels=1 \
+  --latency-msec=20 \
   >"$work/monitor.raw" 2>"$work/parec.log" &
 pids+=($!)
 sleep 0.5
@@ -62,12 +64,12 @@ if ! timeout 30 "$driver" "$beeps" 500 >"$work/driver.log" 2>&1; then
   exit 1
 fi
 cat "$work/driver.log"
-sleep 0.5
+sleep 1
 kill "${pids[-1]}" "${pids[-2]}" 2>/dev/null || true
 sleep 0.2
 
 # Bursts of sound in the monitor: runs of loud samples separated by at least 100 ms of quiet.
-bursts="$(python3 - "$work/monitor.raw" <<'PY'
+bursts="$(/usr/bin/python3 - "$work/monitor.raw" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 samples = struct.unpack("<%dh" % (len(data) // 2), data[: len(data) // 2 * 2])

@@ -22,7 +22,7 @@ declare -A quizName=([torema]="世界の首都" [sorena]="理科の○×クイ�
 # What the package must pull in: Qt and its platform plugins, the fonts that stand in for the
 # windows' fonts, and the C and C++ run-time libraries.
 requiredDepends=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic
-  fonts-motoya-l-maruberi libc6 libstdc++6)
+  fonts-motoya-l-maruberi qt6-translations-l10n libc6 libstdc++6)
 # Where the package may put files; anything else is a stray install rule.
 allowedPlaces=(./usr/bin/ ./usr/libexec/quizkit/ ./usr/share/applications/
   ./usr/share/icons/hicolor/ ./usr/share/man/man1/ ./usr/share/quizkit/ ./usr/share/doc/quizkit/

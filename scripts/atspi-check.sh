@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Shows what a screen reader gets from sorena: under Xvfb, with a session bus and the
+# accessibility bus (at-spi2-core), runs sorena on its sample quiz, dumps the accessibility
+# tree and checks that the boxes are named by their labels, the option buttons by their marks,
+# and that the verdict of an answer is announced (scripts/atspi-check.py drives it).
+# Works as root and as an ordinary user, from any folder; bounded in time.
+# Usage: scripts/atspi-check.sh   (QUIZKIT_BUILD names the build folder, default build/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${QUIZKIT_BUILD:-$root/build}")"
+bash "$root/scripts/install-deps.sh"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target sorena quiztool >/dev/null
+
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+bash "$root/scripts/seed-sample.sh" sorena "$work/quiz" "$build/tools/quiztool" >/dev/null
+
+display=":$((70 + RANDOM % 9))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+unset QT_QPA_PLATFORM
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Qt speaks to the accessibility bus as it does when a screen reader runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export LANG=ja_JP.UTF-8
+timeout 90 dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  launcher=$!
+  sleep 1
+  /usr/bin/python3 "$1" sorena "$2" "$3"
+  status=$?
+  kill $launcher 2>/dev/null
+  exit $status
+' _ "$root/scripts/atspi-check.py" "$work/quiz" "$build/apps/sorena"
