@@ -179,11 +179,14 @@ TYPED_TEST(BadInput, HeaderNameNotValidCp932ShowsReplacementCharacters) {
     s.start();
     EXPECT_EQ(s.w().caption, std::string(kReplacement) + kReplacement + "AB" + kReplacement);
     EXPECT_EQ(playThrough(s).numbers.size(), 3u);
-    // Registered again from the editor, each replacement character is stored as "?".
+    // Registered again from the editor, the replacement character is refused by name rather
+    // than stored as "?", and the header keeps its bytes.
     Session<TypeParam> e(this->fs);
     e.startEditor();
     e.editor.onClick("Command5");
-    EXPECT_EQ(this->fs.at(this->header).substr(2, 6), "??AB? ");
+    EXPECT_EQ(e.platform.messages.back().text,
+              "「" + std::string(kReplacement) + "」は保存できない文字です。");
+    EXPECT_EQ(this->fs.at(this->header), bytes);
 }
 
 TYPED_TEST(BadInput, HeaderUnreadableKeepsWhatWasReadBefore) {
@@ -486,8 +489,11 @@ TYPED_TEST(BadInput, QuestionFileUnreadableShowsTheRecordHeldBefore) {
                     EXPECT_EQ(log.comments.at(n), "");
                 }
             }
+            // quiztool reads record by record too, and says so when a record cannot be read
+            // rather than exporting questions it has not seen.
             const ToolResult tool = quiztool(m, {"export", TypeParam::name});
-            EXPECT_EQ(tool.status, 0); // quiztool reads whole files, not records
+            EXPECT_EQ(tool.status, 1);
+            EXPECT_EQ(tool.out, "");
         });
 }
 
