@@ -340,6 +340,18 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
     const ProgramRun gift = runQuiztool(dir.path(), {"export", "torema", "--format", "gift"});
     EXPECT_EQ(gift.out, "::1::最初の問題{\n=答え\n}\n\n");
     EXPECT_EQ(fs::file_size(dir.path() / quiz::kFreeQuestionFile), kSize);
+
+    // Import reads and rewrites only the records it stores, never the rest of the file.
+    writeFile(dir.path() / "q.csv", "number,question,answer1,answer2,answer3,explanation,picture\n"
+                                    "2,二つ目,答え2,,,,\n");
+    const ProgramRun imported = runQuiztool(dir.path(), {"import", "torema", "q.csv"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(runQuiztool(dir.path(), {"export", "torema"}).out,
+              "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+              "1,最初の問題,答え,,,,\r\n"
+              "2,二つ目,答え2,,,,\r\n");
+    for (const char* f : {quiz::kFreeQuestionFile, quiz::kFreeExtraFile})
+        EXPECT_EQ(fs::file_size(dir.path() / f), kSize) << f;
 }
 
 } // namespace

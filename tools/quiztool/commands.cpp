@@ -11,6 +11,7 @@
 #include "tools/quiztool/question_source.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -26,29 +27,32 @@ namespace {
 constexpr const char* kKinds = N_("torema, sorena or nobuta");
 constexpr std::size_t kHeaderNameBytes = quiz::QuizHeader::nameField.width;
 
-// A whole file read without ever creating it; a missing file reads as empty.
+// A file, or its first `limit` bytes, read without ever creating it; a missing file reads as
+// empty.
 struct FileContent {
     bool exists = false;
     std::string bytes;
 };
 
-std::optional<FileContent> loadFile(quiz::FileSystem& fs, const std::string& path) {
+std::optional<FileContent> loadFile(quiz::FileSystem& fs, const std::string& path,
+                                    std::uint64_t limit = UINT64_MAX) {
     const auto size = fs.fileSize(path);
     if (!size)
         return FileContent{};
-    auto data = fs.readPrefix(path, static_cast<std::size_t>(*size));
+    auto data = fs.readPrefix(path, static_cast<std::size_t>(std::min(*size, limit)));
     if (!data)
         return std::nullopt;
     return FileContent{true, std::move(*data)};
 }
 
-// Loads every file of the kind; reports the first that cannot be read.
+// Loads records 1 to `records` of every file of the kind (what lies beyond is never read, so
+// memory stays bounded whatever the files' sizes); reports the first file that cannot be read.
 bool loadKind(const KindLayout& layout, quiz::FileSystem& fs, const std::string& dir,
-              std::vector<FileContent>& contents, std::ostream& err) {
+              long long records, std::vector<FileContent>& contents, std::ostream& err) {
     contents.clear();
     for (const QuestionFile& f : layout.files) {
         const std::string path = inDir(dir, f.path);
-        auto content = loadFile(fs, path);
+        auto content = loadFile(fs, path, static_cast<std::uint64_t>(records) * f.length);
         if (!content) {
             err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
             return false;
@@ -287,8 +291,11 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         return kExitDataError;
     }
 
+    long long lastNumber = 0;
+    for (const ImportRow& row : accepted)
+        lastNumber = std::max(lastNumber, row.number);
     std::vector<FileContent> before;
-    if (!loadKind(layout, fs, inv.dir, before, err))
+    if (!loadKind(layout, fs, inv.dir, lastNumber, before, err))
         return kExitDataError;
     std::vector<FileContent> after = before;
     for (const ImportRow& row : accepted) {
