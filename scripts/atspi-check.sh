@@ -23,12 +23,9 @@ cleanup() {
 trap cleanup EXIT
 bash "$root/scripts/seed-sample.sh" sorena "$work/quiz" "$build/tools/quiztool" >/dev/null
 
-display=":$((70 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
+xvfb=$XVFB_PID
 
 export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"

@@ -39,9 +39,9 @@ if [ -z "${QUIZKIT_IM_SESSION:-}" ]; then
 fi
 
 work="$(mktemp -d)"
-display=":$((150 + RANDOM % 40))"
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
+xvfb=$XVFB_PID
 fcitx=""
 app=""
 cleanup() {
@@ -51,10 +51,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
 # A home of its own: fcitx5 reads its settings from there, whoever runs the script.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"

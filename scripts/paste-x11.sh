@@ -14,10 +14,10 @@ if [ ! -x "$build/apps/torema" ] || [ ! -x "$build/apps/sorena" ] || [ ! -x "$bu
 fi
 
 work="$(mktemp -d)"
-display=":$((110 + RANDOM % 40))"
 # 96 dots per inch: 15 twips to a pixel, as the coordinates below assume.
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb 1024x768x24 96
+xvfb=$XVFB_PID
 app=""
 cleanup() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
@@ -25,10 +25,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
 failures=0
 alive() { # what was just done

@@ -11,10 +11,9 @@ bin="$build/apps"
 quiztool="$build/tools/quiztool"
 mkdir -p "$out"
 work="$(mktemp -d)"
-display=":$((90 + RANDOM % 9))"
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
+xvfb=$XVFB_PID
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
@@ -22,9 +21,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The whole screen, trimmed of the empty black desktop around the windows.
 shot() {

@@ -25,12 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=":$((80 + RANDOM % 9))"
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb 640x480x24
+pids+=("$XVFB_PID")
 
 # A private sound server: its own runtime folder, a socket there, one null sink.
 export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
