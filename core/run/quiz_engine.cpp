@@ -56,6 +56,18 @@ void QuizEngine::runFinished() {
         onRunFinished();
 }
 
+EndPicture QuizEngine::rating(double threshold) const {
+    const double r = rate();
+    if (r == 100)
+        return EndPicture::Perfect;
+    return r >= threshold ? EndPicture::Taihen : EndPicture::Syuryo;
+}
+
+void QuizEngine::showEndPicture(EndPicture picture) {
+    run.endPicture = picture;
+    control(endPictureControl(picture)).visible = true;
+}
+
 void QuizEngine::startCountdown() {
     vars_.byou = vars_.tflg;
     if (vars_.tflg != 0)
@@ -126,6 +138,7 @@ void QuizEngine::askQuestion() {
     control("fusei").visible = false;
     control(rules_.correctLabel).visible = false;
     run.currentNumber.reset();
+    run.questionOpen = false;
 
     switch (drawQuestion()) {
     case Draw::Abandoned:
@@ -145,6 +158,7 @@ void QuizEngine::askQuestion() {
         control("Command1").enabled = false;
     }
     kind_.openAnswer(ctx_);
+    run.questionOpen = true;
     if (!rules_.countdownBeforeDraw)
         startCountdown();
     kind_.finishAsk(ctx_);
@@ -155,20 +169,13 @@ void QuizEngine::finishWithoutQuestion() {
     control("Timer1").enabled = false;
     control("jikan").visible = false;
     control("Command1").enabled = false;
-    if (run.askedCount > 0) {
-        const double r = rate();
-        const char* picture = r == 100                         ? "perfect"
-                              : r >= rules_.answerEndThreshold ? "taihen"
-                                                               : "syuryo";
-        control(picture).visible = true;
-    } else {
-        control("syuryo").visible = true;
-    }
+    showEndPicture(run.askedCount > 0 ? rating(rules_.answerEndThreshold) : EndPicture::Syuryo);
     vars_.flag = 1;
     runFinished();
 }
 
 void QuizEngine::recordAnswer(const std::string& answer) {
+    run.questionOpen = false;
     if (rules_.countOnDraw) {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, true);
@@ -214,13 +221,7 @@ void QuizEngine::recordAnswer(const std::string& answer) {
 }
 
 void QuizEngine::finishRun(double threshold) {
-    const double r = rate();
-    if (r == 100)
-        control("perfect").visible = true;
-    else if (r >= threshold)
-        control("taihen").visible = true;
-    else
-        control("syuryo").visible = true;
+    showEndPicture(rating(threshold));
     control("Command1").enabled = false;
     stopCountdown();
     runFinished();
@@ -237,6 +238,7 @@ void QuizEngine::countdownTick() {
         return;
     jikan.text = kTimeUp;
     control("Timer1").enabled = false;
+    run.questionOpen = false;
     kind_.lockAnswer(ctx_);
     if (!rules_.countOnDraw)
         ++run.askedCount;
@@ -250,12 +252,12 @@ void QuizEngine::countdownTick() {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, true);
         control("Command1").enabled = false;
-        control("taihen").visible = true;
+        showEndPicture(EndPicture::Taihen);
     } else {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, false);
         control("Command1").enabled = false;
-        control("syuryo").visible = true;
+        showEndPicture(EndPicture::Syuryo);
     }
     if (vars_.flag == 1)
         runFinished();
@@ -269,6 +271,8 @@ void QuizEngine::restartRun() {
     run.rateText = "0";
     control("Label1").text.clear();
     run.currentNumber.reset();
+    run.questionOpen = false;
+    run.endPicture = EndPicture::None;
     control("Command1").enabled = true;
     vars_.flag = 0;
     for (const char* name : {"seikai", "fusei", "perfect", "taihen", "syuryo"})

@@ -17,6 +17,8 @@ public:
     QuizEngine(const EngineRules& rules, QuestionKind& kind, PlayerVariables& vars,
                PlayerContext ctx);
 
+    // The run as a record: counters, rate, the question on screen, and its end. Labels and
+    // pictures of the window show it; handlers and tests read it here.
     QuizRun run;
     int questionLimit = 0; // shown in the hidden label Label9
     // Told when a run has finished, its end picture shown: the results record notes it.
@@ -62,6 +64,9 @@ private:
     void startCountdown();
     void stopCountdown();
     void finishRun(double threshold);
+    // The end picture a run rated now would show, given its threshold for taihen.
+    EndPicture rating(double threshold) const;
+    void showEndPicture(EndPicture picture);
     void finishWithoutQuestion();
     double rate() const;
     // The number of questions this run asks: the question limit, or the questions reviewed.

@@ -22,6 +22,20 @@ bool DrawnSet::allMarked(int total) const {
     return true;
 }
 
+const char* endPictureControl(EndPicture picture) {
+    switch (picture) {
+    case EndPicture::Perfect:
+        return "perfect";
+    case EndPicture::Taihen:
+        return "taihen";
+    case EndPicture::Syuryo:
+        return "syuryo";
+    case EndPicture::None:
+        break;
+    }
+    return "";
+}
+
 std::string rateText(int correct, int asked) {
     if (asked <= 0)
         return "0";

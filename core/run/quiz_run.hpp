@@ -25,13 +25,27 @@ private:
     int count_ = 0;
 };
 
-// The counters of one quiz run; the player window's labels are views of these fields.
+// The picture that rates a finished quiz run.
+enum class EndPicture { None, Perfect, Taihen, Syuryo };
+
+// The name of the image box that shows `picture` ("perfect", "taihen", "syuryo"); empty for
+// None.
+const char* endPictureControl(EndPicture picture);
+
+// The state of one quiz run. The player window's counter labels are views of these fields;
+// the engine shows the end picture named here.
 struct QuizRun {
     int askedCount = 0;
     int correctCount = 0;
     std::string rateText = "0";
     std::optional<int> currentNumber;
     int totalQuestions = 0;
+    // The question on screen takes an answer: asked, and neither answered nor timed out.
+    bool questionOpen = false;
+    // Set when the run finishes; a run is over exactly when its end picture is shown.
+    EndPicture endPicture = EndPicture::None;
+
+    bool over() const { return endPicture != EndPicture::None; }
 };
 
 // Variables of the player window that keep their values while it is closed, for as long as

@@ -111,9 +111,13 @@ TEST(SorenaPlay, EndThresholdEighty) {
         for (int i = 0; i < c.questions; ++i) {
             t.ask();
             EXPECT_EQ(t.vars().flag, i == c.questions - 1 ? 1 : 0);
+            EXPECT_TRUE(t.run().questionOpen);
+            EXPECT_FALSE(t.run().over());
             t.answer(i < c.correct);
+            EXPECT_FALSE(t.run().questionOpen);
         }
         EXPECT_TRUE(t.c(c.picture).visible) << c.correct << "/" << c.questions;
+        EXPECT_EQ(endPictureControl(t.run().endPicture), std::string(c.picture));
         EXPECT_FALSE(t.c("Command1").enabled);
     }
 }

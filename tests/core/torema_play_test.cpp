@@ -98,6 +98,9 @@ TEST_P(ToremaEnd, EndThresholdNinety) {
     }
     for (const char* p : {"perfect", "taihen", "syuryo"})
         EXPECT_EQ(t.c(p).visible, std::string(p) == e.picture) << p;
+    EXPECT_TRUE(t.run().over());
+    EXPECT_EQ(endPictureControl(t.run().endPicture), std::string(e.picture));
+    EXPECT_FALSE(t.run().questionOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ToremaEnd,
@@ -206,6 +209,7 @@ TEST(ToremaTimeOut, AtTheLastQuestionRatesWithEightyAndNeverPerfect) {
         EXPECT_EQ(t.c("taihen").visible, high);
         EXPECT_EQ(t.c("syuryo").visible, !high);
         EXPECT_FALSE(t.c("perfect").visible);
+        EXPECT_EQ(t.run().endPicture, high ? EndPicture::Taihen : EndPicture::Syuryo);
         EXPECT_FALSE(t.c("Command1").enabled);
         EXPECT_EQ(t.c("Label5").visible, high); // explanation only with the high rate
         EXPECT_TRUE(t.c("jikan").visible);
@@ -237,7 +241,10 @@ TEST(ToremaRestart, DuringCountdownResetsEverything) {
     t.answer(true);
     t.ask();
     t.ticks(3);
+    EXPECT_TRUE(t.run().questionOpen);
     t.player().onMenu("mnurestart");
+    EXPECT_FALSE(t.run().questionOpen);
+    EXPECT_FALSE(t.run().over());
     t.player().refreshViews();
     EXPECT_FALSE(t.c("Timer1").enabled);
     EXPECT_FALSE(t.c("jikan").visible);
@@ -271,6 +278,8 @@ TEST(ToremaDraw, EmptyQuizDrawsNumberOneThenEndsCleanly) {
     EXPECT_EQ(t.c("Command1").text, "出題");
     t.ask(); // nothing is left to draw
     EXPECT_FALSE(t.run().currentNumber);
+    EXPECT_FALSE(t.run().questionOpen);
+    EXPECT_EQ(t.run().endPicture, EndPicture::Syuryo);
     EXPECT_FALSE(t.c("Command1").enabled);
     EXPECT_FALSE(t.c("Timer1").enabled);
     EXPECT_FALSE(t.c("jikan").visible);

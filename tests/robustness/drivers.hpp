@@ -75,7 +75,9 @@ template <typename Kind> struct Session {
         return b.enabled && b.text == "出題";
     }
     void ask() { player().onClick("Command1"); }
-    bool answerOpen() { return Kind::answerOpen(*this); }
+    bool answerOpen() { return run().questionOpen; }
+    // Whether the window's answer controls take an answer: the view of `answerOpen`.
+    bool answerControlsOpen() { return Kind::answerOpen(*this); }
     // Answers the question on screen: right when the quiz was written by addQuestion.
     void answer(bool correct) { Kind::answer(*this, correct); }
     // The question text and the explanation on screen.
@@ -139,7 +141,7 @@ struct PlayLog {
     std::vector<int> numbers;            // drawn, in order
     std::map<int, std::string> texts;    // question text shown for each number, trimmed
     std::map<int, std::string> comments; // explanation for each number, trimmed
-    bool ended = false;                  // the run ended (the ask button is off)
+    bool ended = false;                  // the run is over
 };
 
 // Asks and answers right until the run ends, at most `maxAsks` times, checking the run after
@@ -159,7 +161,8 @@ template <typename S> PlayLog playThrough(S& s, int maxAsks = 50) {
             s.answer(true);
         expectSoundRun(s.run());
     }
-    log.ended = !s.canAsk();
+    log.ended = s.run().over();
+    EXPECT_EQ(log.ended, !s.canAsk()) << "a run is over exactly when the ask button is off";
     return log;
 }
 
@@ -244,7 +247,10 @@ struct NobutaKind {
         writeRecord(fs, kChoiceQuestionFile, n, q);
         writeRecord(fs, kChoiceExplanationFile, n, e);
     }
-    template <typename S> static bool answerOpen(S& s) { return s.c("List1").enabled; }
+    // A restart empties the choice list but leaves it enabled: nothing there to click.
+    template <typename S> static bool answerOpen(S& s) {
+        return s.c("List1").enabled && !s.c("List1").items.empty();
+    }
     template <typename S> static void answer(S& s, bool correct) {
         const auto& items = s.c("List1").items;
         int row = 0;

@@ -107,7 +107,7 @@ private:
                 fail("number " + std::to_string(*n) + " is out of the quiz");
             if (!drawn_.insert(*n).second)
                 fail("number " + std::to_string(*n) + " was drawn twice in a run");
-        } else if (s.canAsk() || !allDrawn) {
+        } else if (!s.run().over() || s.canAsk() || !allDrawn) {
             fail("an ask without a question left the run open");
         }
     }
@@ -169,7 +169,17 @@ private:
             fail("rate text '" + run.rateText + "' is not well formed");
         if (K::id == ProgramId::Torema && run.askedCount != static_cast<int>(drawn_.size()))
             fail("torema counts each question when it is drawn");
-        if (!s.canAsk() && !s.answerOpen() && !s.c("Timer1").enabled && !endedCounted_) {
+        if (run.questionOpen != s.answerControlsOpen())
+            fail(run.questionOpen ? "the question is open but its answer controls are locked"
+                                  : "the answer controls are open without a question");
+        if (run.questionOpen && !run.currentNumber)
+            fail("a question is open without a number");
+        const bool stuck = !s.canAsk() && !run.questionOpen && !s.c("Timer1").enabled;
+        if (run.over() != stuck)
+            fail(run.over() ? "the run is over but can still go on" : "the run is stuck, not over");
+        if (run.over() && !s.c(endPictureControl(run.endPicture)).visible)
+            fail("the run is over but its end picture is hidden");
+        if (run.over() && !endedCounted_) {
             endedCounted_ = true;
             ++runsEnded_;
         }
