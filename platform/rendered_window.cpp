@@ -294,6 +294,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
             });
             w = edit;
         }
+        setDigitsInput(w, d.digits);
         w->installEventFilter(this);
         break;
     case ControlKind::Button: {

@@ -94,6 +94,8 @@ QVariant InputMode::answer(Qt::InputMethodQuery query, const QVariant& own, bool
         Qt::InputMethodHints hints(own.toInt());
         if (!japanese_)
             hints |= Qt::ImhPreferLatin;
+        if (digits_)
+            hints |= Qt::ImhDigitsOnly | Qt::ImhPreferLatin;
         return QVariant(int(hints));
     }
     return own;
@@ -107,6 +109,15 @@ void setJapaneseInput(QWidget* box, bool on) {
     box->setAttribute(Qt::WA_InputMethodEnabled, on);
     if (box->hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+void setDigitsInput(QWidget* box, bool on) {
+    InputMode* mode = modeOf(box);
+    if (!mode)
+        return;
+    mode->setDigits(on);
+    if (box->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImHints);
 }
 
 bool isComposing(const QWidget* box) {

@@ -8,7 +8,9 @@
 // the focused widget through the input-method queries `Qt::ImEnabled` and `Qt::ImHints`, and
 // a box with Japanese input off answers that it takes no input method, so its keys reach it
 // directly. The input method's own on/off state is left alone: a box with Japanese input on
-// gets whatever mode the user last chose there with the input method's own key.
+// gets whatever mode the user last chose there with the input method's own key. A box for a
+// number also asks for half-width digits (`Qt::ImhDigitsOnly`), which on-screen keyboards and
+// some input methods follow.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,9 +35,11 @@ class InputMode {
 public:
     void setJapanese(bool on) { japanese_ = on; }
     bool japanese() const { return japanese_; }
+    void setDigits(bool on) { digits_ = on; }
+    bool digits() const { return digits_; }
     // The answer to `query` given what the widget itself answers and whether it takes input
     // at all (enabled, not read-only): with Japanese input off no input method is taken, and
-    // the box asks for half-width Latin input.
+    // the box asks for half-width Latin input; a box for digits asks for half-width digits.
     QVariant answer(Qt::InputMethodQuery query, const QVariant& own, bool takesInput) const;
     // Keeps the text being converted (the pre-edit text) that the box shows.
     void noteComposition(const QString& preedit) { preedit_ = preedit; }
@@ -46,6 +50,7 @@ public:
 
 private:
     bool japanese_ = false;
+    bool digits_ = false;
     bool dropping_ = false;
     QString preedit_;
 };
@@ -53,6 +58,9 @@ private:
 // Switches a text box's Japanese input on or off and tells the input method at once when the
 // box has the focus. Does nothing to widgets that are not text boxes.
 void setJapaneseInput(QWidget* box, bool on);
+// Makes a text box ask input methods for half-width digits, or no longer. Does nothing to
+// widgets that are not text boxes.
+void setDigitsInput(QWidget* box, bool on);
 // Whether `box` shows text still being converted.
 bool isComposing(const QWidget* box);
 // Ends a conversion open in `box` without entering its text: the input method forgets it and

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Japanese input through a real input method: starts Xvfb, a D-Bus session and fcitx5 with
-# the Anthy engine (Japanese input switched on, as a user who types Japanese keeps it), types
-# with xdotool into the boxes of torema's question editor and its answer box, and checks what
-# arrives: a box with Japanese input off takes "ka" as "ka", a box with it on gives かな, and
-# after "英数" the box gives "ka" again. The texts are read back from the files the editor
-# stores (through quiztool) and, for the answer box, through the clipboard. Then each
-# program's player window, opened on a quiz without a name, must have an empty title as the
-# window manager reads it (_NET_WM_NAME and WM_NAME).
-# Usage: scripts/input-method-x11.sh   (BUILD_DIR: the build folder, default build; the
-# programs are built there when missing). Works as root and as an ordinary user.
+# Japanese input through real input methods: runs the same checks twice, once with fcitx5 and
+# its Anthy engine and once with ibus and ibus-anthy, each in a D-Bus session, an Xvfb and a
+# home of its own, with Japanese (hiragana) input switched on as a user who types Japanese
+# keeps it. It types with xdotool into the boxes of torema's question editor and its answer
+# box, and checks what arrives: a box with Japanese input off takes "ka" as "ka", a box with
+# it on gives かな, and after "英数" the box gives "ka" again. The texts are read back from the
+# files the editor stores (through quiztool) and, for the answer box, through the clipboard.
+# Then each program's player window, opened on a quiz without a name, must have an empty
+# title as the window manager reads it (_NET_WM_NAME and WM_NAME).
+#
+# What the programs cannot do with ibus: a program has no way to switch ibus's engine or
+# ibus-anthy's input mode (hiragana or Latin); a box only says whether it takes an input
+# method at all. So the ibus session is set up as such a user's desktop is: anthy is the
+# engine and its input mode is hiragana (org.freedesktop.ibus.engine.anthy.common
+# input-mode 0). A box with Japanese input on then gives かな, and a box with it off, which
+# answers that it takes no input method, gets its keys directly.
+#
+# Usage: scripts/input-method-x11.sh [fcitx5|ibus]   (default: both; BUILD_DIR: the build
+# folder, default build; the programs are built there when missing). Works as root and as an
+# ordinary user.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
@@ -16,7 +26,8 @@ build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 if [ -z "${QUIZKIT_IM_SESSION:-}" ]; then
   bash "$root/scripts/install-deps.sh"
   # The input method and the tools to drive it, when missing.
-  im_packages=(fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus dbus-x11 x11-utils xclip)
+  im_packages=(fcitx5 fcitx5-anthy fcitx5-frontend-qt6 ibus ibus-anthy python3-gi dbus dbus-x11
+    x11-utils xclip)
   missing=()
   for p in "${im_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -33,29 +44,65 @@ if [ -z "${QUIZKIT_IM_SESSION:-}" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZKIT_WERROR=ON >/dev/null
     cmake --build "$build" --target torema sorena nobuta quiztool
   fi
-  # Everything else runs in a D-Bus session of its own, bounded in time.
-  export QUIZKIT_IM_SESSION=1 BUILD_DIR="$build"
-  exec timeout -k 10 300 dbus-run-session -- bash "$0" "$@"
+  # Everything else runs once for each input method, in a D-Bus session of its own, bounded
+  # in time.
+  export BUILD_DIR="$build"
+  methods=("$@")
+  [ ${#methods[@]} -gt 0 ] || methods=(fcitx5 ibus)
+  status=0
+  for im in "${methods[@]}"; do
+    case "$im" in
+      fcitx5 | ibus) ;;
+      *)
+        echo "unknown input method: $im (fcitx5 or ibus)" >&2
+        exit 2
+        ;;
+    esac
+    echo "--- $im"
+    QUIZKIT_IM_SESSION="$im" timeout -k 10 300 dbus-run-session -- bash "$0" || status=1
+  done
+  exit "$status"
 fi
+im="$QUIZKIT_IM_SESSION"
 
 work="$(mktemp -d)"
 source "$root/scripts/lib/xvfb.sh"
 start_xvfb
 xvfb=$XVFB_PID
-fcitx=""
+daemon=""
 app=""
 cleanup() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-  if [ -n "$fcitx" ]; then kill "$fcitx" 2>/dev/null || true; fi
+  if [ "$im" = ibus ]; then timeout 5 ibus exit >/dev/null 2>&1 || true; fi
+  if [ -n "$daemon" ]; then kill "$daemon" 2>/dev/null || true; fi
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A home of its own: fcitx5 reads its settings from there, whoever runs the script.
+# A home of its own: the input method reads its settings from there, whoever runs the script.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$XDG_CONFIG_HOME/fcitx5"
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8
+
+# Waits up to ten seconds for a command to succeed.
+await() { # what command...
+  local what="$1"
+  shift
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "$what did not start" >&2
+  cat "$work/$im.log" >&2
+  return 1
+}
+
+start_fcitx5() {
+  mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+  cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
 [Groups/0]
 Name=Default
 Default Layout=us
@@ -72,27 +119,48 @@ Layout=
 [GroupOrder]
 0=Default
 EOF
-cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'EOF'
+  cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'EOF'
 [Behavior]
 ActiveByDefault=True
 ShareInputState=No
 EOF
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx LANG=C.UTF-8
-fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,fcitx4frontend >"$work/fcitx5.log" 2>&1 &
-fcitx=$!
+  export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+  fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,fcitx4frontend >"$work/$im.log" 2>&1 &
+  daemon=$!
+  await fcitx5 fcitx5_ready
+}
 # Asked without starting it: fcitx5 is ready once it owns its name on the session bus.
-ready() {
+fcitx5_ready() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
 }
-for _ in $(seq 100); do ready && break; sleep 0.1; done
-ready || { echo "fcitx5 did not start" >&2; cat "$work/fcitx5.log" >&2; exit 1; }
+
+start_ibus() {
+  # ibus-anthy reads its settings through GSettings; a key file under the home keeps them for
+  # every process of the session without a settings service.
+  export GSETTINGS_BACKEND=keyfile
+  gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 # hiragana
+  export QT_IM_MODULE=ibus XMODIFIERS=@im=ibus
+  # The Anthy engine is a Python program that needs the system's python3 with its gi module,
+  # whatever python3 comes first on the caller's PATH.
+  PATH="/usr/bin:/bin:$PATH" ibus-daemon --single --panel=disable --emoji-extension=disable \
+    --config=disable >"$work/$im.log" 2>&1 &
+  daemon=$!
+  await "ibus with anthy" anthy_chosen
+}
+# The engine can be chosen once the daemon has read the engines' descriptions; it is then the
+# engine of every input context. (The tool's exit status says nothing: it also fails when it
+# cannot set a keyboard layout of its own.)
+anthy_chosen() {
+  ibus engine anthy >/dev/null 2>&1 || true
+  [ "$(ibus engine 2>/dev/null)" = anthy ]
+}
+
+"start_$im"
 
 failures=0
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL ($im): $*" >&2
   failures=$((failures + 1))
 }
 window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | tail -n 1; }
@@ -149,12 +217,12 @@ csv="$("$build/tools/quiztool" --dir "$folder" export torema 2>&1)" || true
 row="$(printf '%s\n' "$csv" | sed -n 2p | tr -d '\r')"
 expected='1,とい,かな,ka,か,せつ,ka'
 case "$row" in
-  "$expected") echo "ok: torema editor boxes: $row" ;;
+  "$expected") echo "ok ($im): torema editor boxes: $row" ;;
   *) fail "torema editor stored '$row', expected '$expected' (export: $csv)" ;;
 esac
 header="$("$build/tools/quiztool" --dir "$folder" header torema 2>&1 | tr -d '\r')" || true
 case "$header" in
-  *1*かな*) echo "ok: torema header: $(echo "$header" | tr '\n' ' ')" ;;
+  *1*かな*) echo "ok ($im): torema header: $(echo "$header" | tr '\n' ' ')" ;;
   *) fail "torema header reads '$header', expected count 1 and the name かな" ;;
 esac
 
@@ -170,7 +238,7 @@ else
   # The answer box has the focus: Enter moves it to 出題, a second Enter asks.
   typeKeys Return Return k a n a Return ctrl+a ctrl+c
   answer="$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
-  if [ "$answer" = "かな" ]; then echo "ok: torema answer box: $answer"; else fail "torema answer box holds '$answer', expected かな"; fi
+  if [ "$answer" = "かな" ]; then echo "ok ($im): torema answer box: $answer"; else fail "torema answer box holds '$answer', expected かな"; fi
 fi
 stop
 
@@ -199,7 +267,7 @@ for program in torema sorena nobuta; do
     # xprop shows an empty text as nothing after the equals sign (or as "").
     if printf '%s\n' "$names" | grep -Eqx '_NET_WM_NAME\(UTF8_STRING\) = ?("")?' &&
       printf '%s\n' "$names" | grep -Eqx 'WM_NAME\(STRING\) = ?("")?'; then
-      echo "ok: $program player window title is empty"
+      echo "ok ($im): $program player window title is empty"
     else
       fail "$program player window title: $(echo "$names" | tr '\n' ' ')"
     fi
@@ -211,4 +279,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "Japanese input and window titles: all checks passed"
+echo "Japanese input and window titles with $im: all checks passed"

@@ -24,6 +24,14 @@ inline Row editorBox(std::string name, int left, int top, int width, int height)
     return Row(ControlKind::TextBox, std::move(name), "", left, top, width, height);
 }
 
+// Boxes that take a number (question number, total, correct choice): centred, 11.25 pt, and
+// they ask input methods for half-width digits.
+inline Row editorNumberBox(std::string name, int left, int top, int width, int height) {
+    Row r = editorBox(std::move(name), left, top, width, height);
+    r.centred().gothic(11.25).digits();
+    return r;
+}
+
 // Action buttons: their own colour, 9 pt bold.
 inline Row editorButton(std::string name, std::string caption, int left, int top, int width,
                         int height, std::uint32_t rgb) {

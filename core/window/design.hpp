@@ -58,6 +58,7 @@ struct ControlDesign {
     bool enabled = true;
     bool multiLine = false;            // text box
     bool imeOn = false;                // text box starts with Japanese input on
+    bool digits = false;               // text box asks input methods for half-width digits
     bool autoSize = false;             // label sized to its text
     std::string picture;               // image: the asset shown at first ("" none)
     int interval = 0;                  // timer, milliseconds

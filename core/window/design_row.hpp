@@ -82,6 +82,10 @@ struct Row {
         d.imeOn = true;
         return *this;
     }
+    Row& digits() {
+        d.digits = true;
+        return *this;
+    }
     // A shipped picture; a screen reader hears the text it shows and hears it when it appears.
     Row& picture(const char* asset) {
         d.picture = asset;

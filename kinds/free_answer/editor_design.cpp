@@ -18,6 +18,7 @@ using ui::Font;
 using ui::editorBox;
 using ui::editorButton;
 using ui::editorLabel;
+using ui::editorNumberBox;
 using ui::Row;
 
 // The four input-mode buttons beside the boxes that start with Japanese input on.
@@ -42,7 +43,7 @@ ui::WindowDesign build() {
         editorLabel("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
         editorBox("Text4", 1680, 120, 4215, 375).centred().imeOn().labelledBy("Label4"),
         editorLabel("Label6", "問題番号", 240, 600, 1215, 375),
-        editorBox("Text6", 1680, 600, 615, 375).centred().gothic(11.25).labelledBy("Label6"),
+        editorNumberBox("Text6", 1680, 600, 615, 375).labelledBy("Label6"),
         editorBox("Text5", 2640, 600, 3255, 375).hidden(),
         editorBox("Text1", 1680, 1080, 4215, 975).multiLine().imeOn().labelledBy("Label1"),
         editorLabel("Label1", "問題", 600, 1440, 735, 375).centred(),
@@ -69,7 +70,7 @@ ui::WindowDesign build() {
         editorButton("Command5", "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
         editorButton("Command4", "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
         editorLabel("Label7", "総問題数", 240, 6000, 1215, 375),
-        editorBox("Text7", 1680, 6000, 615, 375).centred().gothic(11.25).labelledBy("Label7"),
+        editorNumberBox("Text7", 1680, 6000, 615, 375).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6", "Text1", "Text2", "Text9", "Text10", "Text3", "Text8"};

@@ -18,6 +18,7 @@ using ui::Font;
 using ui::editorBox;
 using ui::editorButton;
 using ui::editorLabel;
+using ui::editorNumberBox;
 using ui::Row;
 
 ui::WindowDesign build() {
@@ -38,7 +39,7 @@ ui::WindowDesign build() {
             .gothic(11.25)
             .imeOn()
             .labelledBy("Label11"),
-        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25).labelledBy("Label6"),
+        editorNumberBox("Text6", 1560, 600, 615, 375).labelledBy("Label6"),
         editorBox("Text11", 2400, 600, 2655, 375).hidden(),
         editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
         editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn().labelledBy("Label1"),
@@ -50,7 +51,7 @@ ui::WindowDesign build() {
         editorLabel("Label5", "選択肢３", 120, 3120, 1335, 375),
         editorBox("Text5", 1560, 3120, 4335, 375).imeOn().labelledBy("Label5"),
         editorLabel("Label2", "正解", 600, 3600, 735, 375),
-        editorBox("Text2", 1560, 3600, 375, 375).centred().gothic(11.25).labelledBy("Label2"),
+        editorNumberBox("Text2", 1560, 3600, 375, 375).labelledBy("Label2"),
         editorLabel("Label9", "画像", 2160, 3600, 735, 375),
         editorBox("Text8", 2880, 3600, 1935, 375).labelledBy("Label9"),
         editorLabel("Label10", "（拡張子つきで）", 4920, 3720, 1695, 375).gothic(11.25, false),
@@ -64,7 +65,7 @@ ui::WindowDesign build() {
         editorButton("Command5", "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
         editorButton("Command4", "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
         editorLabel("Label7", "総問題数", 120, 6000, 1215, 375),
-        editorBox("Text7", 1560, 6000, 615, 375).centred().gothic(11.25).labelledBy("Label7"),
+        editorNumberBox("Text7", 1560, 6000, 615, 375).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力）", 2280, 6120, 2295, 375).gothic(11.25, false),
     };
     w.focusOrder = {"Text6",    "Text1",    "Text2",    "Text3",    "Text4",    "Text5",

@@ -18,6 +18,7 @@ using ui::Font;
 using ui::editorBox;
 using ui::editorButton;
 using ui::editorLabel;
+using ui::editorNumberBox;
 using ui::Row;
 
 // The two option buttons that carry the answer: no caption, on the window's ground.
@@ -45,7 +46,7 @@ ui::WindowDesign build() {
             .gothic(11.25)
             .imeOn()
             .labelledBy("Label11"),
-        editorBox("Text6", 1560, 600, 615, 375).centred().gothic(11.25).labelledBy("Label6"),
+        editorNumberBox("Text6", 1560, 600, 615, 375).labelledBy("Label6"),
         editorBox("Text2", 2400, 600, 1935, 375).hidden(),
         editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
         editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn().labelledBy("Label1"),
@@ -67,7 +68,7 @@ ui::WindowDesign build() {
         editorButton("Command3", "クリア", 5160, 4680, 975, 495, 0xC0FFC0),
         editorButton("Command5", "問題数登録", 4680, 5280, 1215, 495, 0xC0C0FF),
         editorLabel("Label7", "総問題数", 120, 5400, 1215, 375),
-        editorBox("Text7", 1560, 5400, 615, 375).centred().gothic(11.25).labelledBy("Label7"),
+        editorNumberBox("Text7", 1560, 5400, 615, 375).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力して下さい）", 2280, 5520, 2295, 375).gothic(11.25, false),
         editorButton("Command4", "作成終了", 1560, 6000, 975, 495, 0xC0FFFF),
     };

@@ -717,13 +717,16 @@ void RendererTest::inputMethodFollowsState() {
 // input on (the input method takes the keys) or off (direct, half-width Latin input).
 void RendererTest::editorBoxesAnswerTheInputMethod_data() {
     QTest::addColumn<int>("program");
-    QTest::newRow("torema") << 0;
-    QTest::newRow("sorena") << 1;
-    QTest::newRow("nobuta") << 2;
+    // The boxes that take a number and ask for half-width digits.
+    QTest::addColumn<QStringList>("digits");
+    QTest::newRow("torema") << 0 << QStringList{"Text6", "Text7"};
+    QTest::newRow("sorena") << 1 << QStringList{"Text6", "Text7"};
+    QTest::newRow("nobuta") << 2 << QStringList{"Text6", "Text7", "Text2"};
 }
 
 void RendererTest::editorBoxesAnswerTheInputMethod() {
     QFETCH(int, program);
+    QFETCH(QStringList, digits);
     const ui::WindowDesign* design = program == 0   ? &freeAnswerEditorDesign()
                                      : program == 1 ? &trueFalseEditorDesign()
                                                     : &multipleChoiceEditorDesign();
@@ -741,8 +744,17 @@ void RendererTest::editorBoxesAnswerTheInputMethod() {
         QVERIFY2(answers.hints.testFlag(Qt::ImhPreferLatin) == !c.imeOn, c.name.c_str());
         QCOMPARE(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool(),
                  c.imeOn);
+        const bool number = digits.contains(QString::fromStdString(c.name));
+        QVERIFY2(answers.hints.testFlag(Qt::ImhDigitsOnly) == number, c.name.c_str());
+        const Qt::InputMethodHints asked(
+            QGuiApplication::inputMethod()->queryFocusObject(Qt::ImHints, {}).toInt());
+        QVERIFY2(asked.testFlag(Qt::ImhDigitsOnly) == number, c.name.c_str());
+        if (number)
+            QVERIFY2(!c.imeOn && asked.testFlag(Qt::ImhPreferLatin), c.name.c_str());
         ++(c.imeOn ? on : off);
+        digits.removeAll(QString::fromStdString(c.name));
     }
+    QVERIFY2(digits.isEmpty(), qPrintable(digits.join(' '))); // every number box was asked
     QVERIFY(on >= 3);
     QVERIFY(off >= 3); // the number, total and picture boxes at least
     QVERIFY(!askInputMethodQueries(h.window.control("Text6")).enabled);
