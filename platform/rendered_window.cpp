@@ -311,7 +311,8 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
         option->setAutoExclusive(false);
         option->setAutoFillBackground(true);
         option->installEventFilter(this);
-        connect(option, &QRadioButton::clicked, this, [this, name] { optionClicked(name); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, name] { dispatch([this, name] { controller_.optionClicked(name); }); });
         w = option;
         break;
     }
@@ -790,16 +791,6 @@ void RenderedWindow::userTextChanged(const std::string& name, const std::string&
         return;
     controller_.state()[name].text = text;
     controls_.at(name).shown.text = text;
-}
-
-void RenderedWindow::optionClicked(const std::string& name) {
-    dispatch([this, name] {
-        ui::WindowState& st = controller_.state();
-        for (const ui::ControlDesign& d : st.design().controls)
-            if (d.kind == ControlKind::OptionButton)
-                st[d.name].checked = d.name == name;
-        controller_.onClick(name);
-    });
 }
 
 } // namespace quiz::qt

@@ -100,7 +100,6 @@ private:
     // Runs a handler, then lets the host show the state of all windows.
     void dispatch(const std::function<void()>& handler);
     void userTextChanged(const std::string& name, const std::string& text);
-    void optionClicked(const std::string& name);
 
     ui::WindowController& controller_;
     WindowHost* host_;

@@ -22,6 +22,11 @@ public:
 
     // A click on a button, label, image or option button.
     virtual void onClick(const std::string& /*control*/) {}
+    // A click on an option button: its group is marked first, then the click is handled.
+    void optionClicked(const std::string& option) {
+        state_.markOption(option);
+        onClick(option);
+    }
     // A menu item chosen.
     virtual void onMenu(const std::string& /*item*/) {}
     // An enabled timer fired.

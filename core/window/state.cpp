@@ -75,6 +75,12 @@ void WindowState::sendToBack(const std::string& name) {
     zOrder_.insert(zOrder_.begin(), name);
 }
 
+void WindowState::markOption(const std::string& name) {
+    for (const ControlDesign& c : design_->controls)
+        if (c.kind == ControlKind::OptionButton)
+            controls_.at(c.name).checked = c.name == name;
+}
+
 bool WindowState::menuChecked(const std::string& item) const {
     const auto it = menuChecks_.find(item);
     return it != menuChecks_.end() && it->second;

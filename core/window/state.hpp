@@ -69,6 +69,11 @@ public:
     void bringToFront(const std::string& name);
     void sendToBack(const std::string& name);
 
+    // Option buttons: the option buttons of one window form one group. A click marks the
+    // clicked one and unmarks the others of its group; the program may still leave them all
+    // unmarked by setting `checked` itself.
+    void markOption(const std::string& name);
+
     // Menu check marks by item name.
     bool menuChecked(const std::string& item) const;
     void setMenuChecked(const std::string& item, bool on);

@@ -211,10 +211,7 @@ struct SorenaEditor : Sorena {
     SorenaEditor() { startEditor(); }
     void click(const std::string& name) { editor.onClick(name); }
     bool marked(int i) { return e()["Option1(" + std::to_string(i) + ")"].checked; }
-    void mark(int i) {
-        e()["Option1(0)"].checked = i == 0;
-        e()["Option1(1)"].checked = i == 1;
-    }
+    void mark(int i) { editor.optionClicked("Option1(" + std::to_string(i) + ")"); }
 };
 
 TEST(SorenaEditorTest, MarksFollowTheStoredAnswer) {

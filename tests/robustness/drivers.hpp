@@ -220,8 +220,7 @@ struct SorenaKind {
     }
     template <typename S> static void fillEditor(S& s, const std::string& text) {
         s.box("Text1") = text;
-        s.editor.state()["Option1(0)"].checked = true;
-        s.editor.state()["Option1(1)"].checked = false;
+        s.editor.optionClicked("Option1(0)");
     }
 };
 
