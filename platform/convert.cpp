@@ -1,5 +1,7 @@
 #include "platform/convert.hpp"
 
+#include "platform/font_families.hpp"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -39,10 +41,10 @@ namespace {
 // The Japanese family nearest to a bold pop face among those installed.
 QString popStandIn() {
     static const QString chosen = [] {
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
         for (const char* preferred : {"MotoyaLMaru", "IPAPGothic"})
-            if (japanese.contains(QString::fromLatin1(preferred), Qt::CaseInsensitive))
+            if (familyInstalled(QString::fromLatin1(preferred)))
                 return QString::fromLatin1(preferred);
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
         for (const QString& family : japanese)
             if (QFontDatabase::isSmoothlyScalable(family))
                 return family;

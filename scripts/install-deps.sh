@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
-  qt6-base-dev libgl-dev libicu-dev libxcb1-dev
+  qt6-base-dev libgl-dev libicu-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext

@@ -37,8 +37,9 @@ if [ ! -x "$quiztool" ]; then
   exit 1
 fi
 csv="$samples/$program.csv"
-# quiztool checks every row before it writes anything, and says "imported N questions".
-imported=$("$quiztool" --dir "$folder" import "$program" "$csv")
+# quiztool checks every row before it writes anything, and says "imported N questions" (in
+# English whatever the user's locale, so that the answer can be read here).
+imported=$(LC_ALL=C.UTF-8 LANGUAGE='' "$quiztool" --dir "$folder" import "$program" "$csv")
 count=$(printf '%s\n' "$imported" | sed -n 's/^imported \([0-9][0-9]*\) question.*/\1/p')
 if [ -z "$count" ]; then
   echo "seed-sample.sh: unexpected answer from quiztool import: $imported" >&2

@@ -118,8 +118,12 @@ void AccessTest::picturesSayTheirText() {
 }
 
 void AccessTest::qtTextsAreJapaneseUnderAJapaneseLocale() {
+    // setUpApplication (initTestCase) took the locale the tests run under: Qt's texts are
+    // Japanese exactly when that locale is.
+    const bool japanese = QLocale::system().language() == QLocale::Japanese;
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste") != QStringLiteral("&Paste"),
+             japanese);
     QVERIFY(!loadQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Paste"));
     QVERIFY2(loadQtTranslations(*qApp, QLocale(QLocale::Japanese, QLocale::Japan)),
              "qtbase_ja.qm is missing: install qt6-translations-l10n");
     QVERIFY(QCoreApplication::translate("QLineEdit", "&Paste") != QStringLiteral("&Paste"));

@@ -7,11 +7,11 @@
 // random source. The needles of the title picture come from a small fixed-seed generator.
 
 #include "beep_sound.hpp"
+#include "platform/font_families.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -694,9 +694,8 @@ QImage iconNobuta(int size) {
 
 bool fontsPresent(QTextStream& err) {
     bool ok = true;
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : {kPropGothic, kGothic, kRounded}) {
-        if (!installed.contains(family)) {
+        if (!quiz::qt::familyInstalled(family)) {
             err << "assetgen: font family \"" << family << "\" is not installed\n";
             ok = false;
         }
