@@ -4,11 +4,8 @@
 
 namespace quiz::assets {
 
-// The resource path of a picture, e.g. path("seikai") is ":/assets/seikai.png".
+// The resource path of a picture by name: its PNG file, or its bitmap when it has no PNG (the
+// title picture). path("seikai") is ":/assets/seikai.png", path("title") ":/assets/title.bmp".
 QString path(const QString& name);
-
-// Registers the pictures. Linking quizassets already does this at start-up; calling it again
-// is harmless.
-void init();
 
 } // namespace quiz::assets

@@ -21,7 +21,6 @@ public:
     // The scale of the primary screen (96 dpi when there is none).
     static Scale ofPrimaryScreen();
 
-    double logicalDpi() const { return dpi_; }
     int pixels(int twips) const;
     int twips(int pixels) const;
 
@@ -38,9 +37,6 @@ QFont toQFont(const ui::Font& font);
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-inline std::string toStdString(const QString& text) {
-    return text.toStdString();
 }
 
 // Texts keep CR LF line ends; Qt widgets use LF.

@@ -1,5 +1,6 @@
 #include "platform/pictures.hpp"
 
+#include "assets/quiz_assets.hpp"
 #include "platform/convert.hpp"
 
 #include <QFileInfo>
@@ -20,17 +21,13 @@ QString picturePath(const std::string& source) {
         // The pictures that ship with the programs are PNG files, but for the title picture,
         // a bitmap that needs no decoding; each is drawn twice as large too ("name@2x"), for
         // screens with two device pixels or more to a logical one.
-        const QString base = QStringLiteral(":/assets/") + toQString(source).mid(1);
-        const auto file = [](const QString& name) {
-            const QString png = name + QStringLiteral(".png");
-            return QFileInfo::exists(png) ? png : name + QStringLiteral(".bmp");
-        };
+        const QString name = toQString(source).mid(1);
         if (sharpScreens()) {
-            const QString twice = file(base + QStringLiteral("@2x"));
+            const QString twice = assets::path(name + QStringLiteral("@2x"));
             if (QFileInfo::exists(twice))
                 return twice;
         }
-        return file(base);
+        return assets::path(name);
     }
     return toQString(source);
 }

@@ -400,10 +400,6 @@ void RenderedWindow::buildMenu(const std::vector<ui::MenuDesign>& items, QWidget
             buildMenu(item.children, sub);
             continue;
         }
-        if (item.caption == "-" && menu) {
-            menu->addSeparator()->setObjectName(toQString(item.name));
-            continue;
-        }
         QAction* action = bar ? bar->addAction(caption) : menu->addAction(caption);
         action->setObjectName(toQString(item.name));
         const std::string name = item.name;

@@ -23,7 +23,6 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
     void setBorder(bool on);
-    bool hasBorder() const { return border_; }
 
 signals:
     void clicked();

@@ -9,9 +9,7 @@
 namespace quiz {
 namespace {
 
-using ui::Align;
 using ui::Colour;
-using ui::ControlDesign;
 using ui::ControlKind;
 using ui::Font;
 

@@ -11,10 +11,7 @@
 namespace quiz {
 namespace {
 
-using ui::Align;
 using ui::Colour;
-using ui::ControlDesign;
-using ui::ControlKind;
 using ui::Font;
 
 using ui::Row;

@@ -9,17 +9,13 @@
 namespace quiz {
 namespace {
 
-using ui::Align;
 using ui::Colour;
-using ui::ControlDesign;
-using ui::ControlKind;
 using ui::Font;
 
 using ui::editorBox;
 using ui::editorButton;
 using ui::editorLabel;
 using ui::editorNumberBox;
-using ui::Row;
 
 ui::WindowDesign build() {
     ui::WindowDesign w;
