@@ -35,23 +35,7 @@ for arg in "$@"; do
 done
 
 # --- what the benchmarks need -------------------------------------------------------------
-bash scripts/install-deps.sh
-missing=()
-for p in libbenchmark-dev hyperfine valgrind time; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh libbenchmark-dev hyperfine valgrind time
 
 # --- build ----------------------------------------------------------------------------------
 # Release, but -O2: at -O3 GCC 12 reports false -Wrestrict warnings inside std::string

@@ -19,19 +19,8 @@ all_targets=(fuzz_settings fuzz_fields fuzz_box_number fuzz_csv)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
-bash scripts/install-deps.sh
-# libFuzzer and the sanitizer runtimes for clang 14.
-need=()
-for p in clang-14 libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
+# With libFuzzer and the sanitizer runtimes for clang 14.
+bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DQUIZKIT_FUZZ=ON -DQUIZKIT_GUI=OFF -DQUIZKIT_TESTS=OFF -DQUIZKIT_WERROR=ON >/dev/null

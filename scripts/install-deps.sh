@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test the quiz kit.
 # Idempotent and non-interactive: only missing packages are installed.
+#
+#   scripts/install-deps.sh [PACKAGE...]   also installs the packages named (scripts/bench.sh
+#                                          names what the benchmarks need)
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,7 @@ packages=(
   lintian appstream desktop-file-utils
   qt6-translations-l10n libcanberra0 libcanberra-pulse libcanberra-dev
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi
+  "$@"
 )
 
 missing=()
