@@ -2,6 +2,7 @@
 
 #include "kinds/true_false/sorena_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/review_case.hpp"
 
 #include <gtest/gtest.h>
 
@@ -327,42 +328,9 @@ TEST(SorenaEditorTest, WriteAQuizAndPlayIt) {
     EXPECT_TRUE(t.c("perfect").visible);
 }
 
-// The engine's review of missed questions, counted on answer: the misses of the last
-// finished run (a wrong answer and a time-out) are asked again, and nothing else.
 TEST(SorenaPlay, ReviewsTheQuestionsMissed) {
     Sorena t;
-    t.quiz(5);
-    t.start();
-    EXPECT_FALSE(t.w().menuEnabled("mnumiss"));
-    std::set<int> missed;
-    for (int i = 0; i < 5; ++i) {
-        t.ask();
-        const int n = *t.run().currentNumber;
-        if (i == 1) {
-            t.ticks(20);
-            missed.insert(n);
-        } else {
-            t.answer(i != 3);
-            if (i == 3)
-                missed.insert(n);
-        }
-    }
-    EXPECT_TRUE(t.c("syuryo").visible);
-    EXPECT_TRUE(t.w().menuEnabled("mnumiss"));
-    t.player().onMenu("mnumiss");
-    EXPECT_EQ(t.run().askedCount, 0);
-    EXPECT_FALSE(t.c("syuryo").visible);
-    std::set<int> asked;
-    for (int i = 0; i < 2; ++i) {
-        t.ask();
-        asked.insert(*t.run().currentNumber);
-        t.answer(true);
-    }
-    EXPECT_EQ(asked, missed);
-    EXPECT_EQ(t.run().askedCount, 2);
-    EXPECT_TRUE(t.c("perfect").visible);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_FALSE(t.w().menuEnabled("mnumiss"));
+    expectReviewOfTheQuestionsMissed(t);
 }
 
 } // namespace
