@@ -22,7 +22,8 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Leaks inside system libraries that the Qt tests load; scripts/lsan.supp explains each entry.
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# The path is quoted: a clone's path may hold blanks, which would end the option.
+export LSAN_OPTIONS="suppressions=\"$PWD/scripts/lsan.supp\":print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 # The random walk through the programs' windows goes further here than in the normal suite.
 export QUIZKIT_WALK_STEPS="${QUIZKIT_WALK_STEPS:-1500}"
