@@ -83,7 +83,8 @@ bool readAll(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
             break;
         got += static_cast<std::size_t>(n);
     }
-    std::memset(out.data() + got, 0, out.size() - got);
+    if (got < out.size()) // an empty span may have no storage at all
+        std::memset(out.data() + got, 0, out.size() - got);
     return true;
 }
 

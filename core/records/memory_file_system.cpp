@@ -19,7 +19,8 @@ bool MemoryFileSystem::readAt(const std::string& path, std::uint64_t offset,
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     if (offset < data.size()) {
         const std::size_t n = std::min<std::size_t>(out.size(), data.size() - offset);
-        std::memcpy(out.data(), data.data() + offset, n);
+        if (n > 0) // an empty span may have no storage at all
+            std::memcpy(out.data(), data.data() + offset, n);
     }
     return true;
 }
@@ -66,9 +67,11 @@ bool MemoryFileSystem::writeAt(const std::string& path, std::uint64_t offset,
     }
     const std::size_t n = torn ? std::min(torn->bytes, bytes.size()) : bytes.size();
     std::string& data = files[path];
-    if (n > 0 && data.size() < offset + n)
-        data.resize(offset + n, '\0');
-    std::memcpy(data.data() + offset, bytes.data(), n);
+    if (n > 0) {
+        if (data.size() < offset + n)
+            data.resize(offset + n, '\0');
+        std::memcpy(data.data() + offset, bytes.data(), n);
+    }
     return torn == nullptr;
 }
 
