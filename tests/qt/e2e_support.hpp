@@ -82,6 +82,8 @@ private:
 };
 
 // A program over the real disk in the current folder, as the programs start.
+bool click(QWidget* target, QPoint at);
+
 template <typename Assembly> struct Session {
     ScriptedPlatform platform;
     Assembly assembly{platform, diskFileSystem()};
@@ -94,6 +96,17 @@ template <typename Assembly> struct Session {
     template <typename T = QWidget> T* find(const ui::WindowController& c, const char* name) const {
         QWidget* w = platform.widgetFor(c);
         return w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    }
+    // Starts the program and presses スタート in its title window: the player window once it
+    // is shown and active, or nullptr.
+    RenderedWindow* startPlaying() {
+        auto& program = assembly.program;
+        program.start();
+        if (!click(find(program.title(), "Command2"), QPoint(-1, -1)))
+            return nullptr;
+        RenderedWindow* player = window(program.player());
+        return player && player->isVisible() && QTest::qWaitForWindowActive(player) ? player
+                                                                                    : nullptr;
     }
 };
 

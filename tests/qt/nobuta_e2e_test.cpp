@@ -294,13 +294,9 @@ void NobutaE2eTest::missedQuestionsAreAskedAgain() {
                        {"三", 3, "甲", "乙", "丙", ""}},
                       "三問"));
     Nobuta t;
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
-    QPointer<RenderedWindow> form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(form2));
+    PlayerWindow& player = t.assembly.program.player();
+    QPointer<RenderedWindow> form2 = t.startPlaying();
+    QVERIFY(form2);
     QAction* review = form2->menuAction("mnumiss");
     QVERIFY(review);
     QCOMPARE(review->text(), QStringLiteral("間違えた問題"));

@@ -286,13 +286,9 @@ void SorenaE2eTest::missedQuestionsAreAskedAgain() {
         {{"一", true, "", ""}, {"二", false, "", ""}, {"三", true, "", ""}, {"四", false, "", ""}},
         "四問"));
     Sorena t;
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
-    QPointer<RenderedWindow> form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(form2));
+    PlayerWindow& player = t.assembly.program.player();
+    QPointer<RenderedWindow> form2 = t.startPlaying();
+    QVERIFY(form2);
     QAction* review = form2->menuAction("mnumiss");
     QVERIFY(review);
     QVERIFY(!review->isEnabled());

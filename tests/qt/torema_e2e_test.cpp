@@ -419,13 +419,9 @@ void ToremaE2eTest::gentleJudgingAndTheQuestionsMissed() {
                        {"川", "しなの", "", "", "", ""}},
                       "判定"));
     Torema t;
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
-    QPointer<RenderedWindow> form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(form2));
+    PlayerWindow& player = t.assembly.program.player();
+    QPointer<RenderedWindow> form2 = t.startPlaying();
+    QVERIFY(form2);
     QAction* exact = form2->menuAction("mnugenmitsu");
     QAction* gentle = form2->menuAction("mnuyuruyaka");
     QAction* review = form2->menuAction("mnumiss");
