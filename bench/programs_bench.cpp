@@ -10,9 +10,9 @@
 #include "bench/fixed_iterations.hpp"
 #include "bench/quizzes.hpp"
 #include "core/records/fields.hpp"
-#include "kinds/free_answer/torema_program.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/free_answer/free_answer_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@ using quiz::testing::ProgramFixture;
 
 // Each program with the player's answer to question n and the editor's "次の問題" button.
 struct Torema {
-    using Assembly = ToremaProgram;
+    using Assembly = FreeAnswerProgram;
     static constexpr ProgramId id = ProgramId::Torema;
     static constexpr const char* next = "Command8";
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {
@@ -34,7 +34,7 @@ struct Torema {
 };
 
 struct Sorena {
-    using Assembly = SorenaProgram;
+    using Assembly = TrueFalseProgram;
     static constexpr ProgramId id = ProgramId::Sorena;
     static constexpr const char* next = "Command6";
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {
@@ -43,7 +43,7 @@ struct Sorena {
 };
 
 struct Nobuta {
-    using Assembly = NobutaProgram;
+    using Assembly = MultipleChoiceProgram;
     static constexpr ProgramId id = ProgramId::Nobuta;
     static constexpr const char* next = "Command6";
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {

@@ -6,9 +6,9 @@
 #include "core/records/file_system.hpp"
 #include "core/records/program_files.hpp"
 #include "core/records/quiz_header.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +28,7 @@ inline std::string freeAnswer(int n) {
     return "こたえ" + num(n);
 }
 
-inline void fillFree(int n, FreeQuestionRecord& q, FreeExtraRecord& e) {
+inline void fillFree(int n, FreeAnswerQuestionRecord& q, FreeAnswerExtraRecord& e) {
     q.setQuestion("第" + num(n) + "問　次の都道府県の県庁所在地をひらがなで答えなさい。");
     q.setAnswer1(freeAnswer(n));
     q.setPicture("");
@@ -57,7 +57,7 @@ inline std::string choiceText(int n, int k) {
     return k == choiceCorrect(n) ? "せいかい" + num(n) : "まちがい" + num(n) + "の" + num(k);
 }
 
-inline void fillChoice(int n, ChoiceQuestionRecord& q, ChoiceExplanationRecord& e) {
+inline void fillChoice(int n, MultipleChoiceQuestionRecord& q, MultipleChoiceExplanationRecord& e) {
     q.setQuestion("第" + num(n) + "問　日本で一番長い川はどれでしょう。");
     q.setCorrect(static_cast<std::int16_t>(choiceCorrect(n)));
     for (int k = 1; k <= 3; ++k)
@@ -87,11 +87,11 @@ inline void seedQuiz(FileSystem& fs, ProgramId id, int count = kQuestions,
     for (int n = 1; n <= count; ++n) {
         switch (id) {
         case ProgramId::Torema: {
-            FreeQuestionRecord q;
-            FreeExtraRecord e;
+            FreeAnswerQuestionRecord q;
+            FreeAnswerExtraRecord e;
             fillFree(n, q, e);
-            writeRecord(fs, inDir(dir, kFreeQuestionFile), n, q);
-            writeRecord(fs, inDir(dir, kFreeExtraFile), n, e);
+            writeRecord(fs, inDir(dir, kFreeAnswerQuestionFile), n, q);
+            writeRecord(fs, inDir(dir, kFreeAnswerExtraFile), n, e);
             break;
         }
         case ProgramId::Sorena: {
@@ -101,11 +101,11 @@ inline void seedQuiz(FileSystem& fs, ProgramId id, int count = kQuestions,
             break;
         }
         case ProgramId::Nobuta: {
-            ChoiceQuestionRecord q;
-            ChoiceExplanationRecord e;
+            MultipleChoiceQuestionRecord q;
+            MultipleChoiceExplanationRecord e;
             fillChoice(n, q, e);
-            writeRecord(fs, inDir(dir, kChoiceQuestionFile), n, q);
-            writeRecord(fs, inDir(dir, kChoiceExplanationFile), n, e);
+            writeRecord(fs, inDir(dir, kMultipleChoiceQuestionFile), n, q);
+            writeRecord(fs, inDir(dir, kMultipleChoiceExplanationFile), n, e);
             break;
         }
         }

@@ -28,11 +28,11 @@ struct Header {
 };
 
 struct FreeQuestion {
-    using Record = FreeQuestionRecord;
-    static constexpr const char* file = kFreeQuestionFile;
+    using Record = FreeAnswerQuestionRecord;
+    static constexpr const char* file = kFreeAnswerQuestionFile;
     static constexpr int records = kQuestions;
     static void fill(int n, Record& r) {
-        FreeExtraRecord e;
+        FreeAnswerExtraRecord e;
         fillFree(n, r, e);
     }
     static void use(const Record& r) {
@@ -43,11 +43,11 @@ struct FreeQuestion {
 };
 
 struct FreeExtra {
-    using Record = FreeExtraRecord;
-    static constexpr const char* file = kFreeExtraFile;
+    using Record = FreeAnswerExtraRecord;
+    static constexpr const char* file = kFreeAnswerExtraFile;
     static constexpr int records = kQuestions;
     static void fill(int n, Record& r) {
-        FreeQuestionRecord q;
+        FreeAnswerQuestionRecord q;
         fillFree(n, q, r);
     }
     static void use(const Record& r) {
@@ -71,11 +71,11 @@ struct TrueFalse {
 };
 
 struct ChoiceQuestion {
-    using Record = ChoiceQuestionRecord;
-    static constexpr const char* file = kChoiceQuestionFile;
+    using Record = MultipleChoiceQuestionRecord;
+    static constexpr const char* file = kMultipleChoiceQuestionFile;
     static constexpr int records = kQuestions;
     static void fill(int n, Record& r) {
-        ChoiceExplanationRecord e;
+        MultipleChoiceExplanationRecord e;
         fillChoice(n, r, e);
     }
     static void use(const Record& r) {
@@ -88,11 +88,11 @@ struct ChoiceQuestion {
 };
 
 struct ChoiceExplanation {
-    using Record = ChoiceExplanationRecord;
-    static constexpr const char* file = kChoiceExplanationFile;
+    using Record = MultipleChoiceExplanationRecord;
+    static constexpr const char* file = kMultipleChoiceExplanationFile;
     static constexpr int records = kQuestions;
     static void fill(int n, Record& r) {
-        ChoiceQuestionRecord q;
+        MultipleChoiceQuestionRecord q;
         fillChoice(n, q, r);
     }
     static void use(const Record& r) { benchmark::DoNotOptimize(r.explanation()); }

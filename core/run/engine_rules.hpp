@@ -1,8 +1,6 @@
 #pragma once
 // Where the quiz run engine differs between the programs.
 
-#include <string>
-
 namespace quiz {
 
 struct EngineRules {
@@ -19,9 +17,6 @@ struct EngineRules {
     bool hideCountdownFirstOnAnswer = false;
     // Rate at or above which a finished run shows taihen after a recorded answer.
     double answerEndThreshold = 80;
-    // Labels: the question number and the correct answer.
-    std::string numberLabel = "Label6";
-    std::string correctLabel = "Label2";
 };
 
 } // namespace quiz

@@ -2,6 +2,7 @@
 
 #include "core/records/box_text.hpp"
 #include "core/run/menu_design.hpp"
+#include "core/run/player_design.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,18 @@ constexpr const char* kTimeUp = "時間切れ･･･";
 
 } // namespace
 
-QuizEngine::QuizEngine(const EngineRules& rules, QuestionKind& kind, PlayerVariables& vars,
-                       PlayerContext ctx)
-    : rules_(rules), kind_(kind), vars_(vars), ctx_(ctx) {}
+QuizEngine::QuizEngine(const EngineRules& rules, const PlayerControls& controls, QuestionKind& kind,
+                       PlayerVariables& vars, PlayerContext ctx)
+    : rules_(rules), controls_(controls), kind_(kind), vars_(vars), ctx_(ctx) {}
 
 void QuizEngine::refreshViews() {
-    control("Label4").text = decimalText(run.askedCount);
-    control("Label7").text = decimalText(run.correctCount);
-    control("Label11").text = run.rateText;
-    control(rules_.numberLabel).text =
+    control(player::askedCount).text = decimalText(run.askedCount);
+    control(player::correctCount).text = decimalText(run.correctCount);
+    control(player::rate).text = run.rateText;
+    control(controls_.questionNumber).text =
         run.currentNumber ? decimalText(*run.currentNumber) : std::string();
-    control("monsu").text = decimalText(run.totalQuestions);
-    control("Label9").text = decimalText(questionLimit);
+    control(player::totalQuestions).text = decimalText(run.totalQuestions);
+    control(player::questionLimit).text = decimalText(questionLimit);
 }
 
 double QuizEngine::rate() const {
@@ -51,7 +52,7 @@ void QuizEngine::noteMiss() {
 
 void QuizEngine::runFinished() {
     lastMissed_ = missed_;
-    ctx_.window.setMenuEnabled(kReviewMissedItem, !lastMissed_.empty());
+    ctx_.window.setMenuEnabled(menu::reviewMissed, !lastMissed_.empty());
     if (onRunFinished)
         onRunFinished();
 }
@@ -65,18 +66,19 @@ EndPicture QuizEngine::rating(double threshold) const {
 
 void QuizEngine::showEndPicture(EndPicture picture) {
     run.endPicture = picture;
-    control(endPictureControl(picture)).visible = true;
+    if (const auto box = endPictureBox(picture))
+        control(*box).visible = true;
 }
 
 void QuizEngine::startCountdown() {
     vars_.byou = vars_.tflg;
     if (vars_.tflg != 0)
-        control("Timer1").enabled = true;
+        control(player::countdownTimer).enabled = true;
 }
 
 void QuizEngine::stopCountdown() {
-    control("jikan").visible = false;
-    control("Timer1").enabled = false;
+    control(player::countdown).visible = false;
+    control(player::countdownTimer).enabled = false;
 }
 
 QuizEngine::Draw QuizEngine::drawQuestion() {
@@ -128,15 +130,15 @@ void QuizEngine::askQuestion() {
         kind_.clearQuestion(ctx_);
         startCountdown();
     } else {
-        control("seikai").visible = false;
-        control("fusei").visible = false;
+        control(player::rightPicture).visible = false;
+        control(player::wrongPicture).visible = false;
         kind_.clearQuestion(ctx_);
     }
     ctx_.platform.reseedFromClock();
     kind_.prepareAsk(ctx_);
-    control("seikai").visible = false;
-    control("fusei").visible = false;
-    control(rules_.correctLabel).visible = false;
+    control(player::rightPicture).visible = false;
+    control(player::wrongPicture).visible = false;
+    control(controls_.correctAnswer).visible = false;
     run.currentNumber.reset();
     run.questionOpen = false;
 
@@ -153,9 +155,9 @@ void QuizEngine::askQuestion() {
         return;
     kind_.showQuestion(ctx_, *run.currentNumber);
     if (rules_.askButtonConfirms) {
-        control("Command1").text = kConfirm;
+        control(player::ask).text = kConfirm;
     } else {
-        control("Command1").enabled = false;
+        control(player::ask).enabled = false;
     }
     kind_.openAnswer(ctx_);
     run.questionOpen = true;
@@ -166,9 +168,9 @@ void QuizEngine::askQuestion() {
 
 void QuizEngine::finishWithoutQuestion() {
     // Nothing is left to draw: the run ends here, rated by the answers given so far.
-    control("Timer1").enabled = false;
-    control("jikan").visible = false;
-    control("Command1").enabled = false;
+    control(player::countdownTimer).enabled = false;
+    control(player::countdown).visible = false;
+    control(player::ask).enabled = false;
     showEndPicture(run.askedCount > 0 ? rating(rules_.answerEndThreshold) : EndPicture::Syuryo);
     vars_.flag = 1;
     runFinished();
@@ -179,13 +181,13 @@ void QuizEngine::recordAnswer(const std::string& answer) {
     if (rules_.countOnDraw) {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, true);
-        control("Command1").enabled = true;
+        control(player::ask).enabled = true;
         if (kind_.judgeAnswer(ctx_, answer)) {
-            control("seikai").visible = true;
+            control(player::rightPicture).visible = true;
             ++run.correctCount;
             ctx_.platform.beep();
         } else {
-            control("fusei").visible = true;
+            control(player::wrongPicture).visible = true;
             noteMiss();
         }
         run.rateText = rateText(run.correctCount, run.askedCount);
@@ -198,14 +200,14 @@ void QuizEngine::recordAnswer(const std::string& answer) {
         return;
     }
     if (rules_.hideCountdownFirstOnAnswer)
-        control("jikan").visible = false;
+        control(player::countdown).visible = false;
     ++run.askedCount;
     if (kind_.judgeAnswer(ctx_, answer)) {
-        control("seikai").visible = true;
+        control(player::rightPicture).visible = true;
         ++run.correctCount;
         ctx_.platform.beep();
     } else {
-        control("fusei").visible = true;
+        control(player::wrongPicture).visible = true;
         noteMiss();
     }
     run.rateText = rateText(run.correctCount, run.askedCount);
@@ -215,20 +217,20 @@ void QuizEngine::recordAnswer(const std::string& answer) {
     if (vars_.flag == 1) {
         finishRun(rules_.answerEndThreshold);
     } else {
-        control("Command1").enabled = true;
+        control(player::ask).enabled = true;
         stopCountdown();
     }
 }
 
 void QuizEngine::finishRun(double threshold) {
     showEndPicture(rating(threshold));
-    control("Command1").enabled = false;
+    control(player::ask).enabled = false;
     stopCountdown();
     runFinished();
 }
 
 void QuizEngine::countdownTick() {
-    ui::ControlState& jikan = control("jikan");
+    ui::ControlState& jikan = control(player::countdown);
     jikan.visible = true;
     --vars_.byou;
     jikan.text = "残り " + decimalText(vars_.byou) + " 秒";
@@ -237,7 +239,7 @@ void QuizEngine::countdownTick() {
     if (vars_.byou != 0)
         return;
     jikan.text = kTimeUp;
-    control("Timer1").enabled = false;
+    control(player::countdownTimer).enabled = false;
     run.questionOpen = false;
     kind_.lockAnswer(ctx_);
     if (!rules_.countOnDraw)
@@ -247,16 +249,16 @@ void QuizEngine::countdownTick() {
     if (vars_.flag != 1) {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, false);
-        control("Command1").enabled = true;
+        control(player::ask).enabled = true;
     } else if (rate() >= 80) {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, true);
-        control("Command1").enabled = false;
+        control(player::ask).enabled = false;
         showEndPicture(EndPicture::Taihen);
     } else {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, false);
-        control("Command1").enabled = false;
+        control(player::ask).enabled = false;
         showEndPicture(EndPicture::Syuryo);
     }
     if (vars_.flag == 1)
@@ -269,14 +271,16 @@ void QuizEngine::restartRun() {
     run.askedCount = 0;
     run.correctCount = 0;
     run.rateText = "0";
-    control("Label1").text.clear();
+    control(player::question).text.clear();
     run.currentNumber.reset();
     run.questionOpen = false;
     run.endPicture = EndPicture::None;
-    control("Command1").enabled = true;
+    control(player::ask).enabled = true;
     vars_.flag = 0;
-    for (const char* name : {"seikai", "fusei", "perfect", "taihen", "syuryo"})
-        control(name).visible = false;
+    for (const ui::ControlId picture :
+         {player::rightPicture, player::wrongPicture, player::perfectPicture, player::goodPicture,
+          player::endPicture})
+        control(picture).visible = false;
     stopCountdown();
     kind_.clearForRestart(ctx_);
     missed_.clear();
@@ -297,7 +301,7 @@ void QuizEngine::forgetMissed() {
     missed_.clear();
     lastMissed_.clear();
     reviewPool_.clear();
-    ctx_.window.setMenuEnabled(kReviewMissedItem, false);
+    ctx_.window.setMenuEnabled(menu::reviewMissed, false);
 }
 
 } // namespace quiz

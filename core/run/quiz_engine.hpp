@@ -3,6 +3,7 @@
 // the countdown, the end rating and the restart. The question kind supplies the rest.
 
 #include "core/run/engine_rules.hpp"
+#include "core/run/player_design.hpp"
 #include "core/run/question_kind.hpp"
 #include "core/run/quiz_run.hpp"
 
@@ -14,8 +15,8 @@ namespace quiz {
 
 class QuizEngine final : private QuestionKind::Answerer {
 public:
-    QuizEngine(const EngineRules& rules, QuestionKind& kind, PlayerVariables& vars,
-               PlayerContext ctx);
+    QuizEngine(const EngineRules& rules, const PlayerControls& controls, QuestionKind& kind,
+               PlayerVariables& vars, PlayerContext ctx);
 
     // The run as a record: counters, rate, the question on screen, and its end. Labels and
     // pictures of the window show it; handlers and tests read it here.
@@ -75,9 +76,10 @@ private:
     void noteMiss();
     void runFinished();
 
-    ui::ControlState& control(const std::string& name) { return ctx_.window[name]; }
+    ui::ControlState& control(ui::ControlId id) { return ctx_.window[id]; }
 
     const EngineRules& rules_;
+    const PlayerControls& controls_;
     QuestionKind& kind_;
     PlayerVariables& vars_;
     PlayerContext ctx_;

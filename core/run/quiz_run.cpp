@@ -1,5 +1,7 @@
 #include "core/run/quiz_run.hpp"
 
+#include "core/run/player_design.hpp"
+
 namespace quiz {
 
 void DrawnSet::mark(int n) {
@@ -22,18 +24,23 @@ bool DrawnSet::allMarked(int total) const {
     return true;
 }
 
-const char* endPictureControl(EndPicture picture) {
+std::optional<ui::ControlId> endPictureBox(EndPicture picture) {
     switch (picture) {
     case EndPicture::Perfect:
-        return "perfect";
+        return player::perfectPicture;
     case EndPicture::Taihen:
-        return "taihen";
+        return player::goodPicture;
     case EndPicture::Syuryo:
-        return "syuryo";
+        return player::endPicture;
     case EndPicture::None:
         break;
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string endPictureControl(EndPicture picture) {
+    const auto box = endPictureBox(picture);
+    return box ? std::string(*box) : std::string();
 }
 
 std::string rateText(int correct, int asked) {

@@ -1,6 +1,8 @@
 #pragma once
 // The state of a quiz run and what outlives the player window.
 
+#include "core/window/control_id.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,9 +30,10 @@ private:
 // The picture that rates a finished quiz run.
 enum class EndPicture { None, Perfect, Taihen, Syuryo };
 
-// The name of the image box that shows `picture` ("perfect", "taihen", "syuryo"); empty for
-// None.
-const char* endPictureControl(EndPicture picture);
+// The image box that shows `picture`; nothing for None.
+std::optional<ui::ControlId> endPictureBox(EndPicture picture);
+// Its control name; empty for None.
+std::string endPictureControl(EndPicture picture);
 
 // The state of one quiz run. The player window's counter labels are views of these fields;
 // the engine shows the end picture named here.

@@ -1,5 +1,6 @@
 #include "core/run/run_options.hpp"
 
+#include "core/run/menu_design.hpp"
 #include "core/settings/settings_file.hpp"
 
 #include <array>
@@ -8,34 +9,24 @@
 namespace quiz {
 namespace {
 
-constexpr std::array<std::pair<const char*, int>, 5> kLimitItems{
-    {{"mnu10", 10}, {"mnu20", 20}, {"mnu30", 30}, {"mnu50", 50}, {"mnu100", 100}}};
-constexpr std::array<std::pair<const char*, int>, 7> kTimeItems{{{"mnu5s", 5},
-                                                                 {"mnu10s", 10},
-                                                                 {"mnu15s", 15},
-                                                                 {"mnu20s", 20},
-                                                                 {"mnu30s", 30},
-                                                                 {"mnu60s", 60},
-                                                                 {"mnunl", 0}}};
-constexpr const char* kAll = "mnuall";
 constexpr const char* kTooFew = "総問題数が足りません";
 
 void checkLimitItem(ui::WindowState& window, const std::string& chosen) {
-    for (const auto& [name, n] : kLimitItems)
-        window.setMenuChecked(name, chosen == name);
-    window.setMenuChecked(kAll, chosen == kAll);
+    for (const auto& [name, n] : menu::questionLimits)
+        window.setMenuChecked(name, name == chosen);
+    window.setMenuChecked(menu::allQuestions, menu::allQuestions == chosen);
 }
 
 void setShowAnswerMarks(ui::WindowState& window, bool on) {
-    window.setMenuChecked("mnuon", on);
-    window.setMenuChecked("mnuoff", !on);
+    window.setMenuChecked(menu::showAnswerOn, on);
+    window.setMenuChecked(menu::showAnswerOff, !on);
 }
 
 } // namespace
 
 bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item) {
-    for (const auto& [name, n] : kLimitItems) {
-        if (item != name)
+    for (const auto& [name, n] : menu::questionLimits) {
+        if (name != item)
             continue;
         readHeader(ctx.fs, ctx.headerFile, ctx.header);
         if (ctx.header.count() < n) {
@@ -46,21 +37,21 @@ bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item) {
         checkLimitItem(ctx.window, item);
         return true;
     }
-    if (item == kAll) {
+    if (menu::allQuestions == item) {
         readHeader(ctx.fs, ctx.headerFile, ctx.header);
         ctx.questionLimit = ctx.header.count();
         checkLimitItem(ctx.window, item);
         return true;
     }
-    if (item == "mnuon" || item == "mnuoff") {
-        const bool on = item == "mnuon";
+    if (menu::showAnswerOn == item || menu::showAnswerOff == item) {
+        const bool on = menu::showAnswerOn == item;
         ctx.vars.flag2 = on ? 1 : 0;
         setShowAnswerMarks(ctx.window, on);
         saveShowAnswer(ctx.fs, ctx.settingsFile, ctx.vars.flag2);
         return true;
     }
-    for (const auto& [name, seconds] : kTimeItems) {
-        if (item == name) {
+    for (const auto& [name, seconds] : menu::answerTimes) {
+        if (name == item) {
             ctx.vars.tflg = static_cast<std::int16_t>(seconds);
             return true;
         }

@@ -1,6 +1,7 @@
 #include "core/settings/background.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/run/menu_design.hpp"
 #include "core/window/design.hpp"
 
 #include <array>
@@ -11,9 +12,6 @@ namespace quiz {
 namespace {
 
 using ui::Colour;
-
-constexpr std::array<std::pair<const char*, const char*>, 4> kFixedItems{
-    {{"mnured", "red"}, {"mnublue", "blue"}, {"mnugreen", "green"}, {"mnublack", "black"}}};
 
 const Colour kWhite = Colour{0xFFFFFF};
 const Colour kScoreBoxes = Colour{0xC0E0FF};
@@ -26,7 +24,7 @@ ui::WindowState& state(BackgroundContext& ctx) {
 }
 
 std::string& colourText(BackgroundContext& ctx) {
-    return state(ctx)[ctx.profile.colourBox].text;
+    return state(ctx)[ctx.controls.colourBox].text;
 }
 
 void save(BackgroundContext& ctx, std::string_view mode) {
@@ -58,15 +56,15 @@ std::optional<Colour> fixedModeColour(std::string_view mode) {
 
 bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
     ui::WindowState& w = state(ctx);
-    for (const auto& [name, mode] : kFixedItems) {
-        if (item == name) {
+    for (const auto& [name, mode] : menu::fixedColours) {
+        if (name == item) {
             w.windowPicture = {};
             w.setBackground(*fixedModeColour(mode));
             save(ctx, mode);
             return true;
         }
     }
-    if (item == "mnuchange") {
+    if (menu::changeColour == item) {
         w.windowPicture = {};
         ctx.platform.reseedFromClock();
         const int r = component(ctx.platform.random());
@@ -79,7 +77,7 @@ bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
         save(ctx, "random");
         return true;
     }
-    if (item == "mnusettei") {
+    if (menu::storedColour == item) {
         w.windowPicture = {};
         const SettingsRecord stored = readSettings(ctx.fs, ctx.settingsFile, 2);
         save(ctx, "random");
@@ -87,12 +85,12 @@ bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
             w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
         return true;
     }
-    if (item == "mnufile") {
+    if (menu::pictureFile == item) {
         loadBackgroundPicture(ctx);
         save(ctx, "file");
         return true;
     }
-    if (item == "mnuwall") {
+    if (menu::wallpaper == item) {
         w.windowPicture = {};
         save(ctx, "wall");
         paintWallpaper(ctx);
@@ -117,15 +115,15 @@ void applyStoredBackground(BackgroundContext& ctx, const SettingsItem& mode,
         if (const auto value = colourValue(colour))
             w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
     } else if (mode.text == "wall") {
-        w[ctx.profile.startupTimer].enabled = true;
+        w[ctx.controls.startupTimer].enabled = true;
     }
 }
 
 void paintWallpaper(BackgroundContext& ctx) {
     ui::WindowState& w = state(ctx);
     w.setBackground(kWhite);
-    const ui::ControlDesign* tile = w.design().find(ctx.profile.wallpaperImage);
-    const ui::Picture& picture = w[ctx.profile.wallpaperImage].picture;
+    const ui::ControlDesign* tile = w.design().find(std::string(player::wallpaperTile));
+    const ui::Picture& picture = w[player::wallpaperTile].picture;
     if (tile && tile->width > 0 && tile->height > 0 && !picture.empty()) {
         const auto [outerW, outerH] = ctx.platform.outerSize(ctx.window);
         const int nx = outerW / tile->width;
@@ -137,18 +135,18 @@ void paintWallpaper(BackgroundContext& ctx) {
     for (const ui::ControlDesign& c : w.design().controls)
         if (c.kind == ui::ControlKind::Label && !c.transparent)
             w[c.name].back = kWhite;
-    for (const char* name : {"Label4", "Label7", "Label11"})
-        w[name].back = kScoreBoxes;
-    w[ctx.profile.correctCaptionLabel].back = kCorrectCaption;
-    for (const std::string& name : ctx.profile.choiceNumberLabels)
-        w[name].back = kChoiceNumbers;
+    for (const ui::ControlId score : {player::askedCount, player::correctCount, player::rate})
+        w[score].back = kScoreBoxes;
+    w[ctx.controls.correctCaption].back = kCorrectCaption;
+    for (const ui::ControlId number : ctx.controls.choiceNumbers)
+        w[number].back = kChoiceNumbers;
 }
 
 void startupWallpaperTick(BackgroundContext& ctx) {
     paintWallpaper(ctx);
     if (ctx.profile.countdownAfterStartupWallpaper)
-        state(ctx)["jikan"].back = *ctx.profile.countdownAfterStartupWallpaper;
-    state(ctx)[ctx.profile.startupTimer].enabled = false;
+        state(ctx)[player::countdown].back = *ctx.profile.countdownAfterStartupWallpaper;
+    state(ctx)[ctx.controls.startupTimer].enabled = false;
 }
 
 } // namespace quiz

@@ -3,6 +3,7 @@
 // file "bg.jpg" and the tiled wallpaper; chosen from the menu and stored in the settings file.
 
 #include "core/records/file_system.hpp"
+#include "core/run/player_design.hpp"
 #include "core/run/quiz_run.hpp"
 #include "core/settings/settings_file.hpp"
 #include "core/window/controller.hpp"
@@ -10,19 +11,13 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quiz {
 
-// What differs between the programs.
+// What differs between the programs besides their controls.
 struct BackgroundProfile {
-    std::string colourBox;                       // hidden text box holding the colour text
-    std::string startupTimer;                    // one-shot timer that paints a stored wallpaper
-    std::string wallpaperImage = "Image2";       // hidden image box holding the tile
-    bool knowsYellow = false;                    // "yellow" is a mode at start-up
-    std::string correctCaptionLabel;             // the label captioned 正解
-    std::vector<std::string> choiceNumberLabels; // recoloured &H0088AA44 by the wallpaper
-    std::optional<ui::Colour> countdownAfterStartupWallpaper; // colour of jikan
+    bool knowsYellow = false;                                 // "yellow" is a mode at start-up
+    std::optional<ui::Colour> countdownAfterStartupWallpaper; // colour of the countdown
 };
 
 struct BackgroundContext {
@@ -31,6 +26,7 @@ struct BackgroundContext {
     FileSystem& fs;
     const std::string& settingsFile;
     const BackgroundProfile& profile;
+    const PlayerControls& controls;
     PlayerVariables& vars;
 };
 

@@ -8,13 +8,13 @@
 
 namespace quiz {
 
-PlayerWindow::PlayerWindow(const ui::WindowDesign& design, const ProgramProfile& profile,
-                           QuestionKind& kind, ui::Platform& platform, FileSystem& fs,
-                           QuizHeader& header, PlayerVariables& vars, PlayerShell& shell,
-                           PictureHost* pictures)
-    : ui::WindowController(design), profile_(profile), platform_(platform), fs_(fs),
-      header_(header), vars_(vars), shell_(shell),
-      engine_(profile.rules, kind, vars, PlayerContext{state(), platform, fs, pictures}) {
+PlayerWindow::PlayerWindow(const ui::WindowDesign& design, const PlayerControls& controls,
+                           const ProgramProfile& profile, QuestionKind& kind,
+                           ui::Platform& platform, FileSystem& fs, QuizHeader& header,
+                           PlayerVariables& vars, PlayerShell& shell, PictureHost* pictures)
+    : ui::WindowController(design), controls_(controls), profile_(profile), platform_(platform),
+      fs_(fs), header_(header), vars_(vars), shell_(shell),
+      engine_(profile.rules, controls, kind, vars, PlayerContext{state(), platform, fs, pictures}) {
     engine_.onRunFinished = [this] { noteFinishedRun(); };
 }
 
@@ -47,8 +47,8 @@ OptionsContext PlayerWindow::optionsContext() {
 }
 
 BackgroundContext PlayerWindow::backgroundContext() {
-    return BackgroundContext{*this, platform_, fs_, profile_.files.settings, profile_.background,
-                             vars_};
+    return BackgroundContext{
+        *this, platform_, fs_, profile_.files.settings, profile_.background, controls_, vars_};
 }
 
 void PlayerWindow::open() {
@@ -62,7 +62,7 @@ void PlayerWindow::open() {
     const SettingsRecord settings = readSettings(fs_, profile_.files.settings);
     BackgroundContext bg = backgroundContext();
     applyStoredBackground(bg, settings.mode, settings.colour);
-    std::string& colourText = state()[profile_.background.colourBox].text;
+    std::string& colourText = state()[controls_.colourBox].text;
     if (settings.colour.isText())
         colourText = settings.colour.text;
     else if (settings.colour.isNumber())
@@ -76,8 +76,8 @@ void PlayerWindow::open() {
 }
 
 void PlayerWindow::onClick(const std::string& control) {
-    const ui::ControlState& ask = state()["Command1"];
-    if (control == "Command1" && ask.enabled && ask.text == "出題") {
+    const ui::ControlState& ask = state()[player::ask];
+    if (control == player::ask && ask.enabled && ask.text == "出題") {
         engine_.askQuestion();
         return;
     }
@@ -85,19 +85,19 @@ void PlayerWindow::onClick(const std::string& control) {
 }
 
 void PlayerWindow::onMenu(const std::string& item) {
-    if (item == "mnurestart") {
+    if (item == menu::restart) {
         engine_.restartRun();
         return;
     }
-    if (item == kReviewMissedItem) {
+    if (item == menu::reviewMissed) {
         engine_.reviewMissed();
         return;
     }
-    if (item == "mnumake") {
+    if (item == menu::make) {
         shell_.leaveForEditor();
         return;
     }
-    if (item == "mnuend") {
+    if (item == menu::end) {
         shell_.endProgram();
         return;
     }
@@ -111,9 +111,9 @@ void PlayerWindow::onMenu(const std::string& item) {
 }
 
 void PlayerWindow::onTimer(const std::string& timer) {
-    if (timer == "Timer1") {
+    if (timer == player::countdownTimer) {
         engine_.countdownTick();
-    } else if (timer == profile_.background.startupTimer) {
+    } else if (timer == controls_.startupTimer) {
         BackgroundContext bg = backgroundContext();
         startupWallpaperTick(bg);
     }

@@ -3,6 +3,7 @@
 // ticks and keys to the engine, the run options, the background and the question kind.
 
 #include "core/records/quiz_header.hpp"
+#include "core/run/player_design.hpp"
 #include "core/run/quiz_engine.hpp"
 #include "core/run/run_options.hpp"
 #include "core/shell/program_profile.hpp"
@@ -21,9 +22,10 @@ public:
 
 class PlayerWindow final : public ui::WindowController {
 public:
-    PlayerWindow(const ui::WindowDesign& design, const ProgramProfile& profile, QuestionKind& kind,
-                 ui::Platform& platform, FileSystem& fs, QuizHeader& header, PlayerVariables& vars,
-                 PlayerShell& shell, PictureHost* pictures);
+    PlayerWindow(const ui::WindowDesign& design, const PlayerControls& controls,
+                 const ProgramProfile& profile, QuestionKind& kind, ui::Platform& platform,
+                 FileSystem& fs, QuizHeader& header, PlayerVariables& vars, PlayerShell& shell,
+                 PictureHost* pictures);
 
     // The opening steps; run each time the window is loaded, before it is shown.
     void open();
@@ -46,6 +48,7 @@ private:
     // Adds the run that just finished to the folder's results record, when it has one.
     void noteFinishedRun();
 
+    const PlayerControls& controls_;
     const ProgramProfile& profile_;
     ui::Platform& platform_;
     FileSystem& fs_;

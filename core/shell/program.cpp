@@ -1,13 +1,14 @@
 #include "core/shell/program.hpp"
 
 #include "core/records/write_journal.hpp"
+#include "core/shell/title_design.hpp"
 
 namespace quiz {
 
 void TitleWindow::onClick(const std::string& control) {
-    if (control == "Command1")
+    if (control == title::make)
         program_.titleMake();
-    else if (control == "Command2")
+    else if (control == title::start)
         program_.titleStart();
 }
 
@@ -24,8 +25,8 @@ Program::Program(const ProgramParts& parts, ui::Platform& platform, FileSystem& 
       title_(parts.titleDesign, *this),
       picture_(parts.pictureDesign ? std::make_unique<PictureWindow>(*parts.pictureDesign, *this)
                                    : nullptr),
-      player_(parts.playerDesign, parts.profile, parts.kind, platform, fs, header_, vars_, *this,
-              parts.pictureDesign ? this : nullptr) {}
+      player_(parts.playerDesign, parts.playerControls, parts.profile, parts.kind, platform, fs,
+              header_, vars_, *this, parts.pictureDesign ? this : nullptr) {}
 
 void Program::start() {
     std::vector<std::string> files = questionFiles_;

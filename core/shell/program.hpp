@@ -43,6 +43,7 @@ struct ProgramParts {
     const ProgramProfile& profile;
     const ui::WindowDesign& titleDesign;
     const ui::WindowDesign& playerDesign;
+    const PlayerControls& playerControls;
     const ui::WindowDesign* pictureDesign = nullptr; // torema only
     QuestionKind& kind;
     std::vector<std::string> questionFiles = {}; // the question file first

@@ -10,12 +10,13 @@ namespace quiz {
 
 template <typename Records, typename Kind, typename EditorKindT> struct ProgramAssembly {
     ProgramAssembly(ProgramId id, const ui::WindowDesign& playerDesign,
-                    const ui::WindowDesign* pictureDesign, const ui::WindowDesign& editorDesign,
-                    ui::Platform& platform, FileSystem& fs)
+                    const PlayerControls& playerControls, const ui::WindowDesign* pictureDesign,
+                    const ui::WindowDesign& editorDesign, ui::Platform& platform, FileSystem& fs)
         : titleWindow(titleDesign(id)),
           program(ProgramParts{programProfile(id),
                                titleWindow,
                                playerDesign,
+                               playerControls,
                                pictureDesign,
                                kind,
                                {Records::files.begin(), Records::files.end()}},

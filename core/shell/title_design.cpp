@@ -1,5 +1,7 @@
 #include "core/shell/title_design.hpp"
 
+#include "core/window/design_row.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -7,7 +9,6 @@ namespace quiz {
 namespace {
 
 using ui::Colour;
-using ui::ControlDesign;
 using ui::ControlKind;
 
 // What sets the title windows of the programs apart. Colours as #RRGGBB.
@@ -36,18 +37,11 @@ const TitleLook& lookOf(ProgramId id) {
     return kLooks[0];
 }
 
-ControlDesign button(const char* name, const char* caption, int top, std::uint32_t back) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::Button;
-    c.caption = caption;
-    c.left = 2520;
-    c.top = top;
-    c.width = 1695;
-    c.height = 615;
-    c.back = Colour::hex(back);
-    c.font = ui::Font{ui::kRoundGothic, 14.25, true};
-    return c;
+// The two buttons over the picture.
+ui::Row titleButton(ui::ControlId name, const char* caption, int top, std::uint32_t rgb) {
+    ui::Row r(ControlKind::Button, name, caption, 2520, top, 1695, 615);
+    r.back(rgb).font(ui::kRoundGothic, 14.25);
+    return r;
 }
 
 } // namespace
@@ -61,32 +55,19 @@ ui::WindowDesign titleDesign(ProgramId id) {
     w.clientHeight = look.clientHeight;
     w.back = Colour::hex(look.background);
     w.icon = ":icon_" + std::string(programName(id)) + "_32";
-
-    ControlDesign shape;
-    shape.name = "Shape1";
-    shape.kind = ControlKind::Shape;
-    shape.width = 6855;
-    shape.height = look.shapeHeight;
-    shape.hatch = ui::Hatch::DiagonalCross;
-    shape.hatchColour = Colour::hex(look.hatch);
-    shape.shapeGround = w.back;
-
-    ControlDesign picture;
-    picture.name = "Image1";
-    picture.kind = ControlKind::Image;
-    picture.left = 1440;
-    picture.top = 840;
-    picture.width = 3840;
-    picture.height = 3840;
-    picture.picture = ":title";
-
     // Bottom to top: the hatched ground, the picture, the buttons over the picture.
-    w.controls = {shape, picture, button("Command1", "問題作成", 2040, look.makeButton),
-                  button("Command2", "スタート", 3000, look.startButton)};
+    w.controls = {
+        ui::Row(ControlKind::Shape, "Shape1", "", 0, 0, 6855, look.shapeHeight)
+            .hatch(ui::Hatch::DiagonalCross, look.hatch)
+            .shapeGround(look.background),
+        ui::Row(ControlKind::Image, "Image1", "", 1440, 840, 3840, 3840).silentPicture(":title"),
+        titleButton(title::make, "問題作成", 2040, look.makeButton),
+        titleButton(title::start, "スタート", 3000, look.startButton),
+    };
     if (look.startFocusedFirst)
-        w.focusOrder = {"Command2", "Command1"};
+        w.focusOrder = {title::start, title::make};
     else
-        w.focusOrder = {"Command1", "Command2"};
+        w.focusOrder = {title::make, title::start};
     return w;
 }
 

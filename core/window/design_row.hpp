@@ -93,6 +93,11 @@ struct Row {
         d.announced = !d.spoken.empty();
         return *this;
     }
+    // A picture that tells nothing a screen reader should say (the title picture).
+    Row& silentPicture(const char* asset) {
+        d.picture = asset;
+        return *this;
+    }
     // The label whose caption names this control for a screen reader.
     Row& labelledBy(const char* label) {
         d.labelledBy = label;
@@ -111,6 +116,11 @@ struct Row {
     Row& hatch(Hatch h, std::uint32_t rgb) {
         d.hatch = h;
         d.hatchColour = Colour::hex(rgb);
+        return *this;
+    }
+    // A shape filled with its own ground colour.
+    Row& shapeGround(std::uint32_t rgb) {
+        d.shapeGround = Colour::hex(rgb);
         return *this;
     }
     operator const ControlDesign&() const { return d; }

@@ -2,6 +2,7 @@
 // The live state of a window: what each control shows now. Handlers change it; a renderer
 // keeps the real widgets in step with it.
 
+#include "core/window/control_id.hpp"
 #include "core/window/design.hpp"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     // The state of a control; throws std::out_of_range for a name the design lacks.
     ControlState& operator[](const std::string& name) { return controls_.at(name); }
     const ControlState& operator[](const std::string& name) const { return controls_.at(name); }
+    ControlState& operator[](ControlId id) { return controls_.at(std::string(id)); }
+    const ControlState& operator[](ControlId id) const { return controls_.at(std::string(id)); }
     bool has(const std::string& name) const { return controls_.count(name) != 0; }
     const std::map<std::string, ControlState>& controls() const { return controls_; }
 
@@ -77,12 +80,16 @@ public:
     // Menu check marks by item name.
     bool menuChecked(const std::string& item) const;
     void setMenuChecked(const std::string& item, bool on);
+    bool menuChecked(ControlId item) const { return menuChecked(std::string(item)); }
+    void setMenuChecked(ControlId item, bool on) { setMenuChecked(std::string(item), on); }
     const std::map<std::string, bool>& menuChecks() const { return menuChecks_; }
 
     // Whether a menu item can be chosen; every item can unless its design or a handler says
     // otherwise.
     bool menuEnabled(const std::string& item) const { return menuDisabled_.count(item) == 0; }
     void setMenuEnabled(const std::string& item, bool on);
+    bool menuEnabled(ControlId item) const { return menuEnabled(std::string(item)); }
+    void setMenuEnabled(ControlId item, bool on) { setMenuEnabled(std::string(item), on); }
 
     // Keyboard focus: a request that the renderer carries out once per change of serial.
     void setFocus(const std::string& name) {

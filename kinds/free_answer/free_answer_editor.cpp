@@ -29,11 +29,11 @@ FreeAnswerEditor::FreeAnswerEditor(FreeAnswerRecords& records)
 }
 
 void FreeAnswerEditor::readQuestion(FileSystem& fs, long long n) {
-    readFreeQuestion(fs, n, records_);
+    readFreeAnswerQuestion(fs, n, records_);
 }
 
 std::optional<std::string> FreeAnswerEditor::probe(FileSystem& fs, long long n) {
-    readRecord(fs, kFreeQuestionFile, n, records_.question);
+    readRecord(fs, kFreeAnswerQuestionFile, n, records_.question);
     return records_.question.question();
 }
 
@@ -62,7 +62,8 @@ void FreeAnswerEditor::store(const ui::WindowState& w) {
 
 bool FreeAnswerEditor::write(FileSystem& fs, long long n) {
     return writeRecordGroup(
-        fs, n, {{kFreeQuestionFile, records_.question}, {kFreeExtraFile, records_.extra}});
+        fs, n,
+        {{kFreeAnswerQuestionFile, records_.question}, {kFreeAnswerExtraFile, records_.extra}});
 }
 
 bool FreeAnswerEditor::onClick(ui::WindowState& w, const std::string& control) {

@@ -16,9 +16,9 @@ void closePicture(PlayerContext& ctx) {
 
 } // namespace
 
-void readFreeQuestion(FileSystem& fs, long long n, FreeAnswerRecords& records) {
-    readRecord(fs, kFreeQuestionFile, n, records.question);
-    readRecord(fs, kFreeExtraFile, n, records.extra);
+void readFreeAnswerQuestion(FileSystem& fs, long long n, FreeAnswerRecords& records) {
+    readRecord(fs, kFreeAnswerQuestionFile, n, records.question);
+    readRecord(fs, kFreeAnswerExtraFile, n, records.extra);
 }
 
 void FreeAnswerKind::clearQuestion(PlayerContext& ctx) {
@@ -31,13 +31,13 @@ void FreeAnswerKind::clearQuestion(PlayerContext& ctx) {
 
 void FreeAnswerKind::showQuestion(PlayerContext& ctx, int n) {
     ui::WindowState& w = ctx.window;
-    readRecord(ctx.fs, kFreeQuestionFile, n, records_.question);
-    const FreeQuestionRecord& q = records_.question;
+    readRecord(ctx.fs, kFreeAnswerQuestionFile, n, records_.question);
+    const FreeAnswerQuestionRecord& q = records_.question;
     w["Label1"].text = q.question();
     w["Text3"].text = q.answer1();
     w["Label3"].text = trimBlanks(q.answer1());
-    readRecord(ctx.fs, kFreeExtraFile, n, records_.extra);
-    const FreeExtraRecord& e = records_.extra;
+    readRecord(ctx.fs, kFreeAnswerExtraFile, n, records_.extra);
+    const FreeAnswerExtraRecord& e = records_.extra;
     w["Label5"].text = e.explanation();
     w["Text4"].text = e.answer2();
     if (!trimBlanks(e.answer2()).empty())

@@ -3,7 +3,7 @@
 // three accepted answers; a question's picture shows in the picture window.
 
 #include "core/run/question_kind.hpp"
-#include "kinds/free_answer/free_records.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
 #include "kinds/free_answer/judging_choice.hpp"
 
 #include <array>
@@ -12,13 +12,14 @@ namespace quiz {
 
 // The program's current records of torema's two question files, shared by its windows.
 struct FreeAnswerRecords {
-    static constexpr std::array<const char*, 2> files{kFreeQuestionFile, kFreeExtraFile};
-    FreeQuestionRecord question;
-    FreeExtraRecord extra;
+    static constexpr std::array<const char*, 2> files{kFreeAnswerQuestionFile,
+                                                      kFreeAnswerExtraFile};
+    FreeAnswerQuestionRecord question;
+    FreeAnswerExtraRecord extra;
 };
 
 // Reads question n of both files into the current records.
-void readFreeQuestion(FileSystem& fs, long long n, FreeAnswerRecords& records);
+void readFreeAnswerQuestion(FileSystem& fs, long long n, FreeAnswerRecords& records);
 
 class FreeAnswerKind final : public QuestionKind {
 public:

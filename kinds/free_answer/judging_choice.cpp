@@ -1,5 +1,7 @@
 #include "kinds/free_answer/judging_choice.hpp"
 
+#include "core/run/menu_design.hpp"
+
 #include <string_view>
 
 namespace quiz {
@@ -31,14 +33,14 @@ bool saveJudging(FileSystem& fs, Judging judging) {
 }
 
 void showJudging(ui::WindowState& window, Judging judging) {
-    window.setMenuChecked(kExactItem, judging == Judging::Exact);
-    window.setMenuChecked(kGentleItem, judging == Judging::Gentle);
+    window.setMenuChecked(menu::exactJudging, judging == Judging::Exact);
+    window.setMenuChecked(menu::gentleJudging, judging == Judging::Gentle);
 }
 
 std::optional<Judging> judgingItem(const std::string& item) {
-    if (item == kExactItem)
+    if (item == menu::exactJudging)
         return Judging::Exact;
-    if (item == kGentleItem)
+    if (item == menu::gentleJudging)
         return Judging::Gentle;
     return std::nullopt;
 }

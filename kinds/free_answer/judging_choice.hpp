@@ -19,11 +19,6 @@ enum class Judging {
 // The file that remembers the choice, and what it holds: one word and CR LF.
 inline constexpr const char* kJudgingFile = "torema-judging.txt";
 
-// The menu items of "判定".
-inline constexpr const char* kJudgingMenu = "mnuhantei";
-inline constexpr const char* kExactItem = "mnugenmitsu";
-inline constexpr const char* kGentleItem = "mnuyuruyaka";
-
 // The stored choice; a missing, unreadable or unknown file means exact judging.
 Judging readJudging(FileSystem& fs);
 // Replaces the file with the choice; false when it cannot be written.

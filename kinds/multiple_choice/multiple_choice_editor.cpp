@@ -19,7 +19,7 @@ bool isChoiceNumber(std::string_view text) {
     return v == 1 || v == 2 || v == 3;
 }
 
-MultipleChoiceEditor::MultipleChoiceEditor(ChoiceRecords& records)
+MultipleChoiceEditor::MultipleChoiceEditor(MultipleChoiceRecords& records)
     : records_(records), boxes_{"Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text10"},
       checks_{lengthCheck("Text1", 50, "問題は５０文字までです。"),
               lengthCheck("Text10", 50, "解説は５０文字までです。"),
@@ -36,17 +36,17 @@ MultipleChoiceEditor::MultipleChoiceEditor(ChoiceRecords& records)
 }
 
 void MultipleChoiceEditor::readQuestion(FileSystem& fs, long long n) {
-    readRecord(fs, kChoiceQuestionFile, n, records_.question);
-    readRecord(fs, kChoiceExplanationFile, n, records_.explanation);
+    readRecord(fs, kMultipleChoiceQuestionFile, n, records_.question);
+    readRecord(fs, kMultipleChoiceExplanationFile, n, records_.explanation);
 }
 
 std::optional<std::string> MultipleChoiceEditor::probe(FileSystem& fs, long long n) {
-    readRecord(fs, kChoiceQuestionFile, n, records_.question);
+    readRecord(fs, kMultipleChoiceQuestionFile, n, records_.question);
     return records_.question.question();
 }
 
 void MultipleChoiceEditor::fill(ui::WindowState& w) const {
-    const ChoiceQuestionRecord& q = records_.question;
+    const MultipleChoiceQuestionRecord& q = records_.question;
     w["Text1"].text = q.question();
     w["Text2"].text = decimalText(q.correct());
     for (int k = 1; k <= 3; ++k)
@@ -61,7 +61,7 @@ void MultipleChoiceEditor::clear(ui::WindowState& w) const {
 }
 
 void MultipleChoiceEditor::store(const ui::WindowState& w) {
-    ChoiceQuestionRecord& q = records_.question;
+    MultipleChoiceQuestionRecord& q = records_.question;
     q.setQuestion(w["Text1"].text);
     q.setCorrect(toInt16(boxNumber(w["Text2"].text)));
     for (int k = 1; k <= 3; ++k)
@@ -71,9 +71,9 @@ void MultipleChoiceEditor::store(const ui::WindowState& w) {
 }
 
 bool MultipleChoiceEditor::write(FileSystem& fs, long long n) {
-    return writeRecordGroup(
-        fs, n,
-        {{kChoiceQuestionFile, records_.question}, {kChoiceExplanationFile, records_.explanation}});
+    return writeRecordGroup(fs, n,
+                            {{kMultipleChoiceQuestionFile, records_.question},
+                             {kMultipleChoiceExplanationFile, records_.explanation}});
 }
 
 } // namespace quiz

@@ -9,7 +9,7 @@ namespace quiz {
 
 class MultipleChoiceEditor final : public EditorKind {
 public:
-    explicit MultipleChoiceEditor(ChoiceRecords& records);
+    explicit MultipleChoiceEditor(MultipleChoiceRecords& records);
 
     const EditorControls& controls() const override { return controls_; }
     void readQuestion(FileSystem& fs, long long n) override;
@@ -26,7 +26,7 @@ public:
     bool showBeeps() const override { return false; }
 
 private:
-    ChoiceRecords& records_;
+    MultipleChoiceRecords& records_;
     EditorControls controls_;
     std::vector<std::string> boxes_;
     std::vector<EditorCheck> checks_;

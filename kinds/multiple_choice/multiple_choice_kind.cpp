@@ -25,8 +25,8 @@ void MultipleChoiceKind::showQuestion(PlayerContext& ctx, int n) {
     list.items.clear();
     list.row = -1;
     list.enabled = true;
-    readRecord(ctx.fs, kChoiceQuestionFile, n, records_.question);
-    const ChoiceQuestionRecord& q = records_.question;
+    readRecord(ctx.fs, kMultipleChoiceQuestionFile, n, records_.question);
+    const MultipleChoiceQuestionRecord& q = records_.question;
     w["Label1"].text = q.question();
     w["Label2"].text = decimalText(q.correct());
     std::string& atari = w["atari"].text;
@@ -40,7 +40,7 @@ void MultipleChoiceKind::showQuestion(PlayerContext& ctx, int n) {
     const std::string picture = trimBlanks(q.picture());
     w["Image1"].picture =
         picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
-    readRecord(ctx.fs, kChoiceExplanationFile, n, records_.explanation);
+    readRecord(ctx.fs, kMultipleChoiceExplanationFile, n, records_.explanation);
     w["Label17"].text = records_.explanation.explanation();
 }
 

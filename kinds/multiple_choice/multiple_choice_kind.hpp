@@ -2,17 +2,18 @@
 // nobuta's kind of question: three choices listed in a random order; a click on one answers.
 
 #include "core/run/question_kind.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
 
 #include <array>
 
 namespace quiz {
 
 // The program's current records of nobuta's two question files, shared by its windows.
-struct ChoiceRecords {
-    static constexpr std::array<const char*, 2> files{kChoiceQuestionFile, kChoiceExplanationFile};
-    ChoiceQuestionRecord question;
-    ChoiceExplanationRecord explanation;
+struct MultipleChoiceRecords {
+    static constexpr std::array<const char*, 2> files{kMultipleChoiceQuestionFile,
+                                                      kMultipleChoiceExplanationFile};
+    MultipleChoiceQuestionRecord question;
+    MultipleChoiceExplanationRecord explanation;
 };
 
 // The order in which shuffle s (1 to 6) lists choices 1, 2 and 3.
@@ -20,7 +21,7 @@ const std::array<int, 3>& shuffleOrder(int s);
 
 class MultipleChoiceKind final : public QuestionKind {
 public:
-    explicit MultipleChoiceKind(ChoiceRecords& records) : records_(records) {}
+    explicit MultipleChoiceKind(MultipleChoiceRecords& records) : records_(records) {}
 
     void clearQuestion(PlayerContext& ctx) override;
     void showQuestion(PlayerContext& ctx, int n) override;
@@ -38,7 +39,7 @@ public:
                      int row) override;
 
 private:
-    ChoiceRecords& records_;
+    MultipleChoiceRecords& records_;
 };
 
 } // namespace quiz

@@ -2,7 +2,7 @@
 // sorena's kind of question: a statement judged with "○" (right) or "×" (wrong).
 
 #include "core/run/question_kind.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <array>
 

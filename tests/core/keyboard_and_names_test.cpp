@@ -5,11 +5,11 @@
 #include "kinds/free_answer/editor_design.hpp"
 #include "kinds/free_answer/player_design.hpp"
 #include "kinds/multiple_choice/editor_design.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
 #include "kinds/multiple_choice/player_design.hpp"
 #include "kinds/true_false/editor_design.hpp"
 #include "kinds/true_false/player_design.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ TEST(ScreenReaderNames, VerdictsEndPicturesAndCountdownAreAnnounced) {
     }
 }
 
-struct Sorena : ProgramFixture<SorenaProgram> {
+struct Sorena : ProgramFixture<TrueFalseProgram> {
     void quiz(int count) {
         for (int n = 1; n <= count; ++n) {
             TrueFalseRecord r;
@@ -171,17 +171,17 @@ TEST(SorenaKeyboard, KeysDoNothingBeforeAQuestionOrAfterATimeOut) {
     EXPECT_FALSE(t.c("seikai").visible || t.c("fusei").visible);
 }
 
-struct Nobuta : ProgramFixture<NobutaProgram> {
+struct Nobuta : ProgramFixture<MultipleChoiceProgram> {
     // One question whose correct choice is "正".
     void quiz(int count) {
         for (int n = 1; n <= count; ++n) {
-            ChoiceQuestionRecord q;
+            MultipleChoiceQuestionRecord q;
             q.setQuestion("問" + std::to_string(n));
             q.setCorrect(2);
             q.setChoice(1, "誤a");
             q.setChoice(2, "正");
             q.setChoice(3, "誤b");
-            writeRecord(fs, kChoiceQuestionFile, n, q);
+            writeRecord(fs, kMultipleChoiceQuestionFile, n, q);
         }
         setHeader(count, "三択");
     }

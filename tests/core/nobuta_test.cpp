@@ -1,6 +1,6 @@
 // nobuta headless: the multiple-choice kind in the engine, and its editor.
 
-#include "kinds/multiple_choice/nobuta_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
 #include "support/program_fixture.hpp"
 #include "support/review_case.hpp"
 
@@ -11,21 +11,21 @@
 namespace quiz::testing {
 namespace {
 
-struct Nobuta : ProgramFixture<NobutaProgram> {
+struct Nobuta : ProgramFixture<MultipleChoiceProgram> {
     void addQuestion(int n, const std::string& question, int correct, const std::string& c1,
                      const std::string& c2, const std::string& c3,
                      const std::string& explanation = "", const std::string& picture = "") {
-        ChoiceQuestionRecord q;
+        MultipleChoiceQuestionRecord q;
         q.setQuestion(question);
         q.setCorrect(static_cast<std::int16_t>(correct));
         q.setChoice(1, c1);
         q.setChoice(2, c2);
         q.setChoice(3, c3);
         q.setPicture(picture);
-        ChoiceExplanationRecord e;
+        MultipleChoiceExplanationRecord e;
         e.setExplanation(explanation);
-        writeRecord(fs, kChoiceQuestionFile, n, q);
-        writeRecord(fs, kChoiceExplanationFile, n, e);
+        writeRecord(fs, kMultipleChoiceQuestionFile, n, q);
+        writeRecord(fs, kMultipleChoiceExplanationFile, n, e);
     }
     // `count` questions whose correct choice is "正" among "誤a" and "誤b".
     void quiz(int count) {

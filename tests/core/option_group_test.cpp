@@ -2,7 +2,7 @@
 // the window's handler runs; the program may still leave the whole group unmarked.
 
 #include "core/window/controller.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(OptionGroup, TheProgramMayLeaveAllUnmarked) {
 }
 
 // sorena's editor: its two option buttons choose the answer that 問題作成 writes.
-struct SorenaEditor : ProgramFixture<SorenaProgram> {
+struct SorenaEditor : ProgramFixture<TrueFalseProgram> {
     SorenaEditor() { startEditor(); }
     bool marked(int i) { return e()["Option1(" + std::to_string(i) + ")"].checked; }
 };

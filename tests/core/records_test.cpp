@@ -3,9 +3,9 @@
 #include "core/records/memory_file_system.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/records/record_file.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,14 +149,14 @@ TEST(RecordFile, ReadingAMissingFileCreatesItEmptyAndGivesZeros) {
 
 TEST(RecordFile, WritingRecordFivePadsSkippedRecordsWithZeros) {
     MemoryFileSystem fs;
-    ChoiceExplanationRecord r;
+    MultipleChoiceExplanationRecord r;
     r.setExplanation("five");
     ASSERT_TRUE(writeRecord(fs, "nbkai.txt", 5, r));
     const std::string& data = fs.at("nbkai.txt");
     ASSERT_EQ(data.size(), 500u);
     EXPECT_EQ(data.substr(0, 400), std::string(400, '\0'));
     EXPECT_EQ(data.substr(400, 4), "five");
-    ChoiceExplanationRecord back;
+    MultipleChoiceExplanationRecord back;
     back.setExplanation("stale");
     ASSERT_TRUE(readRecord(fs, "nbkai.txt", 2, back));
     EXPECT_EQ(back.explanation(), "");
@@ -245,28 +245,28 @@ template <typename R> void expectByteExactRoundTrip(const std::string& file) {
 }
 
 TEST(QuestionRecords, ReadingAndWritingBackIsByteExact) {
-    expectByteExactRoundTrip<FreeQuestionRecord>("mondai2.txt");
-    expectByteExactRoundTrip<FreeExtraRecord>("mdkai.txt");
+    expectByteExactRoundTrip<FreeAnswerQuestionRecord>("mondai2.txt");
+    expectByteExactRoundTrip<FreeAnswerExtraRecord>("mdkai.txt");
     expectByteExactRoundTrip<TrueFalseRecord>("mondai3.txt");
-    expectByteExactRoundTrip<ChoiceQuestionRecord>("mondai.txt");
-    expectByteExactRoundTrip<ChoiceExplanationRecord>("nbkai.txt");
+    expectByteExactRoundTrip<MultipleChoiceQuestionRecord>("mondai.txt");
+    expectByteExactRoundTrip<MultipleChoiceExplanationRecord>("nbkai.txt");
 }
 
 TEST(QuestionRecords, FreeAnswerQuestionThreeMakesBothFilesLong) {
     MemoryFileSystem fs;
-    FreeQuestionRecord q;
-    FreeExtraRecord e;
+    FreeAnswerQuestionRecord q;
+    FreeAnswerExtraRecord e;
     q.setQuestion(repeat("問", 75));
     q.setAnswer1("東京");
     e.setAnswer2(repeat("答", 30));
-    ASSERT_TRUE(writeRecord(fs, kFreeQuestionFile, 3, q));
-    ASSERT_TRUE(writeRecord(fs, kFreeExtraFile, 3, e));
-    EXPECT_EQ(fs.at(kFreeQuestionFile).size(), 900u);
-    EXPECT_EQ(fs.at(kFreeExtraFile).size(), 600u);
+    ASSERT_TRUE(writeRecord(fs, kFreeAnswerQuestionFile, 3, q));
+    ASSERT_TRUE(writeRecord(fs, kFreeAnswerExtraFile, 3, e));
+    EXPECT_EQ(fs.at(kFreeAnswerQuestionFile).size(), 900u);
+    EXPECT_EQ(fs.at(kFreeAnswerExtraFile).size(), 600u);
     EXPECT_EQ(q.question(), repeat("問", 75)); // fills its 150 bytes with no blank left
     EXPECT_EQ(e.answer2(), repeat("答", 25));
-    FreeQuestionRecord first;
-    ASSERT_TRUE(readRecord(fs, kFreeQuestionFile, 1, first));
+    FreeAnswerQuestionRecord first;
+    ASSERT_TRUE(readRecord(fs, kFreeAnswerQuestionFile, 1, first));
     EXPECT_EQ(trimBlanks(first.question()), "");
 }
 
@@ -286,17 +286,17 @@ TEST(QuestionRecords, TrueFalseAnswerIsMinusOneAtBytes100And101) {
 
 TEST(QuestionRecords, ChoiceCorrectNumberAndEmptyExplanation) {
     MemoryFileSystem fs;
-    ChoiceQuestionRecord q;
-    ChoiceExplanationRecord e;
+    MultipleChoiceQuestionRecord q;
+    MultipleChoiceExplanationRecord e;
     q.setCorrect(3);
     q.setChoice(1, repeat("選", 15));
     e.setExplanation("");
-    ASSERT_TRUE(writeRecord(fs, kChoiceQuestionFile, 1, q));
-    ASSERT_TRUE(writeRecord(fs, kChoiceExplanationFile, 1, e));
-    EXPECT_EQ(fs.at(kChoiceQuestionFile).size(), 212u);
-    EXPECT_EQ(fs.at(kChoiceQuestionFile).substr(100, 2), bytesOf({0x03, 0x00}));
+    ASSERT_TRUE(writeRecord(fs, kMultipleChoiceQuestionFile, 1, q));
+    ASSERT_TRUE(writeRecord(fs, kMultipleChoiceExplanationFile, 1, e));
+    EXPECT_EQ(fs.at(kMultipleChoiceQuestionFile).size(), 212u);
+    EXPECT_EQ(fs.at(kMultipleChoiceQuestionFile).substr(100, 2), bytesOf({0x03, 0x00}));
     EXPECT_EQ(q.choice(1), repeat("選", 15));
-    EXPECT_EQ(fs.at(kChoiceExplanationFile), std::string(100, ' '));
+    EXPECT_EQ(fs.at(kMultipleChoiceExplanationFile), std::string(100, ' '));
 }
 
 // --- box texts -----------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 // nothing anywhere else; a line that cannot be added never stops play.
 
 #include "core/run/results_record.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ const std::string kRecord = "results-sorena.csv";
 const std::string kStart = "\xEF\xBB\xBF"
                            "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
 
-struct Sorena : ProgramFixture<SorenaProgram> {
+struct Sorena : ProgramFixture<TrueFalseProgram> {
     // `count` statements; odd numbers are right (○), even ones wrong (×). The draws come in
     // number order.
     void quiz(int count, const std::string& name = "理科") {
@@ -135,14 +135,14 @@ TEST(ResultsRecord, ATornAppendLeavesWhatItWroteAndIsTold) {
 }
 
 TEST(ResultsRecord, EachProgramWritesItsOwnRecord) {
-    ProgramFixture<NobutaProgram> t;
-    ChoiceQuestionRecord q;
+    ProgramFixture<MultipleChoiceProgram> t;
+    MultipleChoiceQuestionRecord q;
     q.setQuestion("問");
     q.setChoice(1, "甲");
     q.setChoice(2, "乙");
     q.setChoice(3, "丙");
     q.setCorrect(2);
-    writeRecord(t.fs, kChoiceQuestionFile, 1, q);
+    writeRecord(t.fs, kMultipleChoiceQuestionFile, 1, q);
     t.setHeader(1, "地理");
     t.fs.files["results-sorena.csv"] = newResultsRecord();
     t.start();

@@ -1,6 +1,6 @@
 // sorena headless: the true/false kind in the engine, and its editor.
 
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
 #include "support/review_case.hpp"
 
@@ -11,7 +11,7 @@
 namespace quiz::testing {
 namespace {
 
-struct Sorena : ProgramFixture<SorenaProgram> {
+struct Sorena : ProgramFixture<TrueFalseProgram> {
     void addQuestion(int n, const std::string& question, bool right,
                      const std::string& explanation = "", const std::string& picture = "") {
         TrueFalseRecord r;

@@ -127,8 +127,8 @@ TEST(ToremaEditor, OverwriteAsksFirstAndNoWritesNothing) {
     EXPECT_EQ(t.file("mondai2.txt") + t.file("mdkai.txt"), before);
     t.click("Command1"); // Yes: overwritten, the old third answer is blank now
     EXPECT_EQ(t.platform.beeps, 2);
-    FreeExtraRecord x;
-    readRecord(t.fs, kFreeExtraFile, 4, x);
+    FreeAnswerExtraRecord x;
+    readRecord(t.fs, kFreeAnswerExtraFile, 4, x);
     EXPECT_EQ(x.answer3(), std::string(50, ' '));
 }
 
@@ -196,8 +196,8 @@ TEST(ToremaEditor, ExplanationOfEightyCharactersIsCutToFifty) {
     t.fillQuestion("q", "a");
     t.box("Text8") = text;
     t.click("Command1");
-    FreeExtraRecord x;
-    readRecord(t.fs, kFreeExtraFile, 1, x);
+    FreeAnswerExtraRecord x;
+    readRecord(t.fs, kFreeAnswerExtraFile, 1, x);
     EXPECT_EQ(x.explanation(), text.substr(0, 150)); // 50 characters of 3 UTF-8 bytes
 }
 

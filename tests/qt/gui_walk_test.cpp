@@ -10,9 +10,9 @@
 #include "e2e_support.hpp"
 
 #include "core/records/quiz_header.hpp"
-#include "kinds/free_answer/torema_program.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/free_answer/free_answer_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "platform/application.hpp"
 
 #include <QAbstractButton>
@@ -55,15 +55,15 @@ bool writeHeader(const char* file, int count) {
 bool seedTorema() {
     bool ok = writePicture();
     for (long long n = 1; n <= 3; ++n) {
-        FreeQuestionRecord q;
+        FreeAnswerQuestionRecord q;
         q.setQuestion("問" + std::to_string(n));
         q.setAnswer1("a");
         q.setPicture(n == 2 ? "" : n == 3 ? "missing.png" : "pic.png");
-        FreeExtraRecord e;
+        FreeAnswerExtraRecord e;
         e.setExplanation("解説\r\n二行目");
         e.setAnswer2("b");
-        ok = writeRecord(diskFileSystem(), kFreeQuestionFile, n, q) &&
-             writeRecord(diskFileSystem(), kFreeExtraFile, n, e) && ok;
+        ok = writeRecord(diskFileSystem(), kFreeAnswerQuestionFile, n, q) &&
+             writeRecord(diskFileSystem(), kFreeAnswerExtraFile, n, e) && ok;
     }
     return writeHeader("qcount2.txt", 3) && ok;
 }
@@ -84,17 +84,17 @@ bool seedSorena() {
 bool seedNobuta() {
     bool ok = writePicture();
     for (long long n = 1; n <= 3; ++n) {
-        ChoiceQuestionRecord q;
+        MultipleChoiceQuestionRecord q;
         q.setQuestion("問" + std::to_string(n));
         q.setCorrect(static_cast<std::int16_t>(n));
         q.setChoice(1, "一");
         q.setChoice(2, "二");
         q.setChoice(3, "三");
         q.setPicture(n == 1 ? "pic.png" : "");
-        ChoiceExplanationRecord e;
+        MultipleChoiceExplanationRecord e;
         e.setExplanation("解説");
-        ok = writeRecord(diskFileSystem(), kChoiceQuestionFile, n, q) &&
-             writeRecord(diskFileSystem(), kChoiceExplanationFile, n, e) && ok;
+        ok = writeRecord(diskFileSystem(), kMultipleChoiceQuestionFile, n, q) &&
+             writeRecord(diskFileSystem(), kMultipleChoiceExplanationFile, n, e) && ok;
     }
     return writeHeader("qcount.txt", 3) && ok;
 }
@@ -328,9 +328,9 @@ class GuiWalkTest : public QObject {
 private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void cleanup() { flushDeletes(); }
-    void torema() { walk<ToremaProgram>(seedTorema, 1); }
-    void sorena() { walk<SorenaProgram>(seedSorena, 2); }
-    void nobuta() { walk<NobutaProgram>(seedNobuta, 3); }
+    void torema() { walk<FreeAnswerProgram>(seedTorema, 1); }
+    void sorena() { walk<TrueFalseProgram>(seedSorena, 2); }
+    void nobuta() { walk<MultipleChoiceProgram>(seedNobuta, 3); }
 
 private:
     template <typename Assembly> void walk(bool (*seed)(), std::uint64_t salt) {

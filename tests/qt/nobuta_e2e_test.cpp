@@ -3,7 +3,7 @@
 #include "e2e_support.hpp"
 
 #include "core/records/quiz_header.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
 #include "platform/application.hpp"
 
 #include <QMenu>
@@ -19,7 +19,7 @@ using namespace quiz::qt::e2e;
 
 namespace {
 
-using Nobuta = Session<NobutaProgram>;
+using Nobuta = Session<MultipleChoiceProgram>;
 
 const QString kCaption = QStringLiteral("mondai");
 
@@ -35,17 +35,17 @@ bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
     bool ok = true;
     for (const Stored& s : questions) {
         ++n;
-        ChoiceQuestionRecord q;
+        MultipleChoiceQuestionRecord q;
         q.setQuestion(s.question);
         q.setCorrect(static_cast<std::int16_t>(s.correct));
         q.setChoice(1, s.choice1);
         q.setChoice(2, s.choice2);
         q.setChoice(3, s.choice3);
         q.setPicture("");
-        ChoiceExplanationRecord e;
+        MultipleChoiceExplanationRecord e;
         e.setExplanation(s.explanation);
-        ok = writeRecord(fs, kChoiceQuestionFile, n, q) &&
-             writeRecord(fs, kChoiceExplanationFile, n, e) && ok;
+        ok = writeRecord(fs, kMultipleChoiceQuestionFile, n, q) &&
+             writeRecord(fs, kMultipleChoiceExplanationFile, n, e) && ok;
     }
     QuizHeader header;
     return writeHeader(fs, "qcount.txt", header, static_cast<std::int16_t>(questions.size()),

@@ -3,7 +3,7 @@
 #include "e2e_support.hpp"
 
 #include "core/records/quiz_header.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "platform/application.hpp"
 
 #include <QImage>
@@ -21,7 +21,7 @@ using namespace quiz::qt::e2e;
 
 namespace {
 
-using Sorena = Session<SorenaProgram>;
+using Sorena = Session<TrueFalseProgram>;
 
 const QString kCaption = QStringLiteral("mondai");
 const QString kRight = QStringLiteral("○");

@@ -3,7 +3,7 @@
 #include "e2e_support.hpp"
 
 #include "core/records/quiz_header.hpp"
-#include "kinds/free_answer/torema_program.hpp"
+#include "kinds/free_answer/free_answer_program.hpp"
 #include "platform/application.hpp"
 
 #include <QImage>
@@ -19,7 +19,7 @@ using namespace quiz::qt::e2e;
 
 namespace {
 
-using Torema = Session<ToremaProgram>;
+using Torema = Session<FreeAnswerProgram>;
 
 const QString kCaption = QStringLiteral("hamon");
 
@@ -34,16 +34,16 @@ bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
     bool ok = true;
     for (const Stored& s : questions) {
         ++n;
-        FreeQuestionRecord q;
+        FreeAnswerQuestionRecord q;
         q.setQuestion(s.question);
         q.setAnswer1(s.answer1);
         q.setPicture(s.picture);
-        FreeExtraRecord e;
+        FreeAnswerExtraRecord e;
         e.setExplanation(s.explanation);
         e.setAnswer2(s.answer2);
         e.setAnswer3(s.answer3);
-        ok =
-            writeRecord(fs, kFreeQuestionFile, n, q) && writeRecord(fs, kFreeExtraFile, n, e) && ok;
+        ok = writeRecord(fs, kFreeAnswerQuestionFile, n, q) &&
+             writeRecord(fs, kFreeAnswerExtraFile, n, e) && ok;
     }
     QuizHeader header;
     return writeHeader(fs, "qcount2.txt", header, static_cast<std::int16_t>(questions.size()),

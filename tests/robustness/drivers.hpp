@@ -4,9 +4,9 @@
 // player answers and how the editor is filled.
 
 #include "core/records/memory_file_system.hpp"
-#include "kinds/free_answer/torema_program.hpp"
-#include "kinds/multiple_choice/nobuta_program.hpp"
-#include "kinds/true_false/sorena_program.hpp"
+#include "kinds/free_answer/free_answer_program.hpp"
+#include "kinds/multiple_choice/multiple_choice_program.hpp"
+#include "kinds/true_false/true_false_program.hpp"
 #include "support/fake_platform.hpp"
 
 #include <gtest/gtest.h>
@@ -167,23 +167,23 @@ template <typename S> PlayLog playThrough(S& s, int maxAsks = 50) {
 }
 
 struct ToremaKind {
-    using Assembly = ToremaProgram;
+    using Assembly = FreeAnswerProgram;
     static constexpr ProgramId id = ProgramId::Torema;
     static constexpr const char* name = "torema";
     static constexpr const char* nameBox = "Text4";
     static constexpr const char* explanationLabel = "Label5";
-    static constexpr FieldAt pictureField{kFreeQuestionFile, 200};
+    static constexpr FieldAt pictureField{kFreeAnswerQuestionFile, 200};
     static std::vector<QuestionFile> questionFiles() {
-        return {{kFreeQuestionFile, 300}, {kFreeExtraFile, 200}};
+        return {{kFreeAnswerQuestionFile, 300}, {kFreeAnswerExtraFile, 200}};
     }
     static void addQuestion(FileSystem& fs, int n, const std::string& text) {
-        FreeQuestionRecord q;
+        FreeAnswerQuestionRecord q;
         q.setQuestion(text);
         q.setAnswer1("正");
-        FreeExtraRecord e;
+        FreeAnswerExtraRecord e;
         e.setExplanation("解説");
-        writeRecord(fs, kFreeQuestionFile, n, q);
-        writeRecord(fs, kFreeExtraFile, n, e);
+        writeRecord(fs, kFreeAnswerQuestionFile, n, q);
+        writeRecord(fs, kFreeAnswerExtraFile, n, e);
     }
     template <typename S> static bool answerOpen(S& s) {
         return s.c("Command1").enabled && s.c("Command1").text == "確定";
@@ -200,7 +200,7 @@ struct ToremaKind {
 };
 
 struct SorenaKind {
-    using Assembly = SorenaProgram;
+    using Assembly = TrueFalseProgram;
     static constexpr ProgramId id = ProgramId::Sorena;
     static constexpr const char* name = "sorena";
     static constexpr const char* nameBox = "Text9";
@@ -225,26 +225,26 @@ struct SorenaKind {
 };
 
 struct NobutaKind {
-    using Assembly = NobutaProgram;
+    using Assembly = MultipleChoiceProgram;
     static constexpr ProgramId id = ProgramId::Nobuta;
     static constexpr const char* name = "nobuta";
     static constexpr const char* nameBox = "Text9";
     static constexpr const char* explanationLabel = "Label17";
-    static constexpr FieldAt pictureField{kChoiceQuestionFile, 192};
+    static constexpr FieldAt pictureField{kMultipleChoiceQuestionFile, 192};
     static std::vector<QuestionFile> questionFiles() {
-        return {{kChoiceQuestionFile, 212}, {kChoiceExplanationFile, 100}};
+        return {{kMultipleChoiceQuestionFile, 212}, {kMultipleChoiceExplanationFile, 100}};
     }
     static void addQuestion(FileSystem& fs, int n, const std::string& text) {
-        ChoiceQuestionRecord q;
+        MultipleChoiceQuestionRecord q;
         q.setQuestion(text);
         q.setCorrect(2);
         q.setChoice(1, "誤a");
         q.setChoice(2, "正");
         q.setChoice(3, "誤b");
-        ChoiceExplanationRecord e;
+        MultipleChoiceExplanationRecord e;
         e.setExplanation("解説");
-        writeRecord(fs, kChoiceQuestionFile, n, q);
-        writeRecord(fs, kChoiceExplanationFile, n, e);
+        writeRecord(fs, kMultipleChoiceQuestionFile, n, q);
+        writeRecord(fs, kMultipleChoiceExplanationFile, n, e);
     }
     // A restart empties the choice list but leaves it enabled: nothing there to click.
     template <typename S> static bool answerOpen(S& s) {

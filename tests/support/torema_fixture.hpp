@@ -2,28 +2,28 @@
 // torema assembled for headless tests: the real designs, shell and engine over an in-memory
 // folder and the scripted platform.
 
-#include "kinds/free_answer/torema_program.hpp"
+#include "kinds/free_answer/free_answer_program.hpp"
 #include "support/program_fixture.hpp"
 
 #include <string>
 
 namespace quiz::testing {
 
-struct Torema : ProgramFixture<ToremaProgram> {
+struct Torema : ProgramFixture<FreeAnswerProgram> {
 
     void addQuestion(int n, const std::string& question, const std::string& a1,
                      const std::string& a2 = "", const std::string& a3 = "",
                      const std::string& explanation = "", const std::string& picture = "") {
-        FreeQuestionRecord q;
+        FreeAnswerQuestionRecord q;
         q.setQuestion(question);
         q.setAnswer1(a1);
         q.setPicture(picture);
-        FreeExtraRecord e;
+        FreeAnswerExtraRecord e;
         e.setExplanation(explanation);
         e.setAnswer2(a2);
         e.setAnswer3(a3);
-        writeRecord(fs, kFreeQuestionFile, n, q);
-        writeRecord(fs, kFreeExtraFile, n, e);
+        writeRecord(fs, kFreeAnswerQuestionFile, n, q);
+        writeRecord(fs, kFreeAnswerExtraFile, n, e);
     }
     // A quiz of `count` questions whose answer is the question number in decimal.
     void numberedQuiz(int count, const std::string& name = "テスト") {

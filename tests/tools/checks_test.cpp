@@ -6,7 +6,7 @@
 #include "tools/quiztool/csv.hpp"
 
 #include "core/records/program_files.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +150,8 @@ TEST(ImportRule, CorrectWrittenWithBlanksOrAsDecimalIsStoredAsTheNumber) {
         row[5] = text;
         fs.files["q.csv"] = csvRow(layoutOf(quiz::ProgramId::Nobuta).columnNames()) + csvRow(row);
         ASSERT_EQ(runTool(fs, {"import", "nobuta", "q.csv"}).status, 0) << text;
-        quiz::ChoiceQuestionRecord rec;
-        ASSERT_TRUE(quiz::readRecord(fs, quiz::kChoiceQuestionFile, 1, rec));
+        quiz::MultipleChoiceQuestionRecord rec;
+        ASSERT_TRUE(quiz::readRecord(fs, quiz::kMultipleChoiceQuestionFile, 1, rec));
         EXPECT_EQ(rec.correct(), 2) << text;
     }
 }

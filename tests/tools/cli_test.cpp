@@ -4,9 +4,9 @@
 #include "core/records/cp932.hpp"
 #include "core/records/file_system.hpp"
 #include "core/records/quiz_header.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 #include "tools/quiztool/csv.hpp"
 
 #include <gtest/gtest.h>
@@ -144,17 +144,17 @@ TEST(Cli, RoundTripOnDiskGivesTheSameBytes) {
     const TempFolder original;
     quiz::FileSystem& disk = quiz::diskFileSystem();
     for (int n = 1; n <= 3; ++n) {
-        quiz::ChoiceQuestionRecord q;
+        quiz::MultipleChoiceQuestionRecord q;
         q.setQuestion("問題" + std::to_string(n) + ",\r\n\"二行目\"");
         q.setChoice(1, "一");
         q.setChoice(2, "二");
         q.setChoice(3, "三");
         q.setCorrect(static_cast<std::int16_t>(n));
         q.setPicture(n == 2 ? "b.jpg" : "");
-        quiz::ChoiceExplanationRecord x;
+        quiz::MultipleChoiceExplanationRecord x;
         x.setExplanation(n == 3 ? "" : "解説 " + std::to_string(n));
-        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kChoiceQuestionFile, n, q));
-        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kChoiceExplanationFile, n, x));
+        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kMultipleChoiceQuestionFile, n, q));
+        ASSERT_TRUE(quiz::writeRecord(disk, original / quiz::kMultipleChoiceExplanationFile, n, x));
     }
     const ProgramRun exported = runQuiztool(original.path(), {"export", "nobuta"});
     ASSERT_EQ(exported.status, 0) << exported.err;
@@ -166,7 +166,7 @@ TEST(Cli, RoundTripOnDiskGivesTheSameBytes) {
         runQuiztool(copy.path(), {"import", "--dir", "q", "nobuta", "quiz.csv"});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "imported 3 questions\n");
-    for (const char* f : {quiz::kChoiceQuestionFile, quiz::kChoiceExplanationFile})
+    for (const char* f : {quiz::kMultipleChoiceQuestionFile, quiz::kMultipleChoiceExplanationFile})
         EXPECT_EQ(readFile(copy.path() / "q" / f), readFile(original.path() / f)) << f;
     EXPECT_EQ(std::distance(fs::directory_iterator(copy.path() / "q"), fs::directory_iterator()),
               2);
@@ -323,13 +323,13 @@ TEST(Cli, SpeaksJapaneseUnderAJapaneseLocale) {
 TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
     const TempFolder dir;
     quiz::FileSystem& disk = quiz::diskFileSystem();
-    quiz::FreeQuestionRecord q;
+    quiz::FreeAnswerQuestionRecord q;
     q.setQuestion("最初の問題");
     q.setAnswer1("答え");
-    ASSERT_TRUE(quiz::writeRecord(disk, dir / quiz::kFreeQuestionFile, 1, q));
-    writeFile(dir.path() / quiz::kFreeExtraFile, "");
+    ASSERT_TRUE(quiz::writeRecord(disk, dir / quiz::kFreeAnswerQuestionFile, 1, q));
+    writeFile(dir.path() / quiz::kFreeAnswerExtraFile, "");
     constexpr std::uintmax_t kSize = 20ull << 30; // holes: no disk space is taken
-    for (const char* f : {quiz::kFreeQuestionFile, quiz::kFreeExtraFile})
+    for (const char* f : {quiz::kFreeAnswerQuestionFile, quiz::kFreeAnswerExtraFile})
         fs::resize_file(dir.path() / f, kSize);
     const ProgramRun exported = runQuiztool(dir.path(), {"export", "torema"});
     EXPECT_EQ(exported.status, 0) << exported.err;
@@ -339,7 +339,7 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
     EXPECT_EQ(shown.status, 0) << shown.err;
     const ProgramRun gift = runQuiztool(dir.path(), {"export", "torema", "--format", "gift"});
     EXPECT_EQ(gift.out, "::1::最初の問題{\n=答え\n}\n\n");
-    EXPECT_EQ(fs::file_size(dir.path() / quiz::kFreeQuestionFile), kSize);
+    EXPECT_EQ(fs::file_size(dir.path() / quiz::kFreeAnswerQuestionFile), kSize);
 
     // Import reads and rewrites only the records it stores, never the rest of the file.
     writeFile(dir.path() / "q.csv", "number,question,answer1,answer2,answer3,explanation,picture\n"
@@ -350,7 +350,7 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
               "number,question,answer1,answer2,answer3,explanation,picture\r\n"
               "1,最初の問題,答え,,,,\r\n"
               "2,二つ目,答え2,,,,\r\n");
-    for (const char* f : {quiz::kFreeQuestionFile, quiz::kFreeExtraFile})
+    for (const char* f : {quiz::kFreeAnswerQuestionFile, quiz::kFreeAnswerExtraFile})
         EXPECT_EQ(fs::file_size(dir.path() / f), kSize) << f;
 }
 

@@ -9,9 +9,9 @@
 
 #include "core/records/cp932.hpp"
 #include "core/records/quiz_header.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -246,16 +246,16 @@ TEST(Gift, EscapesSpecialCharactersAndLineBreaks) {
 
 TEST(Gift, EachKindAsMoodleReadsIt) {
     MemoryFileSystem fs;
-    quiz::FreeQuestionRecord q;
+    quiz::FreeAnswerQuestionRecord q;
     q.setQuestion("1+1=? {式}");
     q.setAnswer1("2");
     q.setPicture("math:1.jpg");
-    quiz::FreeExtraRecord x;
+    quiz::FreeAnswerExtraRecord x;
     x.setAnswer2("");
     x.setAnswer3("ニ#");
     x.setExplanation("1+1=2\r\nです");
-    put(fs, quiz::kFreeQuestionFile, 1, q);
-    put(fs, quiz::kFreeExtraFile, 1, x);
+    put(fs, quiz::kFreeAnswerQuestionFile, 1, q);
+    put(fs, quiz::kFreeAnswerExtraFile, 1, x);
     quiz::QuizHeader header;
     ASSERT_TRUE(quiz::writeHeader(fs, "qcount2.txt", header, 1, "算数: 足し算"));
     auto r = runTool(fs, {"export", "torema", "--format", "gift"});
@@ -271,15 +271,15 @@ TEST(Gift, EachKindAsMoodleReadsIt) {
                      "\n");
 
     MemoryFileSystem choice;
-    quiz::ChoiceQuestionRecord c;
+    quiz::MultipleChoiceQuestionRecord c;
     c.setQuestion("三択");
     c.setChoice(1, "一");
     c.setChoice(2, "~二");
     c.setChoice(3, "三");
     c.setCorrect(2);
-    put(choice, quiz::kChoiceQuestionFile, 4, c);
+    put(choice, quiz::kMultipleChoiceQuestionFile, 4, c);
     c.setCorrect(4); // no choice of that number: left out, with a warning
-    put(choice, quiz::kChoiceQuestionFile, 5, c);
+    put(choice, quiz::kMultipleChoiceQuestionFile, 5, c);
     r = runTool(choice, {"export", "nobuta", "--format", "gift"});
     EXPECT_EQ(r.out, "::4::三択{\n~一\n=\\~二\n~三\n}\n\n");
     EXPECT_EQ(r.err, "quiztool: mondai.txt: question 5: correct holds 4, not the number of a "

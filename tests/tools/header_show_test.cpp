@@ -5,7 +5,7 @@
 
 #include "core/records/cp932.hpp"
 #include "core/records/quiz_header.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <gtest/gtest.h>
 

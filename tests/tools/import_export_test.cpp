@@ -6,9 +6,9 @@
 #include "tools/quiztool/csv.hpp"
 
 #include "core/records/cp932.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,16 @@ void writeToremaQuiz(MemoryFileSystem& fs) {
         {"最後の問題\r\n改行あり", "A", "", "c", "", ""},
     };
     for (std::size_t i = 0; i < qs.size(); ++i) {
-        quiz::FreeQuestionRecord q;
+        quiz::FreeAnswerQuestionRecord q;
         q.setQuestion(qs[i].question);
         q.setAnswer1(qs[i].answer1);
         q.setPicture(qs[i].picture);
-        quiz::FreeExtraRecord x;
+        quiz::FreeAnswerExtraRecord x;
         x.setExplanation(qs[i].explanation);
         x.setAnswer2(qs[i].answer2);
         x.setAnswer3(qs[i].answer3);
-        put(fs, quiz::kFreeQuestionFile, static_cast<long long>(i + 1), q);
-        put(fs, quiz::kFreeExtraFile, static_cast<long long>(i + 1), x);
+        put(fs, quiz::kFreeAnswerQuestionFile, static_cast<long long>(i + 1), q);
+        put(fs, quiz::kFreeAnswerExtraFile, static_cast<long long>(i + 1), x);
     }
 }
 
@@ -82,17 +82,17 @@ void writeNobutaQuiz(MemoryFileSystem& fs) {
          repeat("解", 50), repeat("p", 20)},
     };
     for (std::size_t i = 0; i < qs.size(); ++i) {
-        quiz::ChoiceQuestionRecord q;
+        quiz::MultipleChoiceQuestionRecord q;
         q.setQuestion(qs[i].question);
         q.setChoice(1, qs[i].c1);
         q.setChoice(2, qs[i].c2);
         q.setChoice(3, qs[i].c3);
         q.setCorrect(qs[i].correct);
         q.setPicture(qs[i].picture);
-        quiz::ChoiceExplanationRecord x;
+        quiz::MultipleChoiceExplanationRecord x;
         x.setExplanation(qs[i].explanation);
-        put(fs, quiz::kChoiceQuestionFile, static_cast<long long>(i + 1), q);
-        put(fs, quiz::kChoiceExplanationFile, static_cast<long long>(i + 1), x);
+        put(fs, quiz::kMultipleChoiceQuestionFile, static_cast<long long>(i + 1), q);
+        put(fs, quiz::kMultipleChoiceExplanationFile, static_cast<long long>(i + 1), x);
     }
 }
 
@@ -107,9 +107,11 @@ void PrintTo(const KindCase& c, std::ostream* os) {
 }
 
 const std::vector<KindCase> kKinds = {
-    {"torema", writeToremaQuiz, {quiz::kFreeQuestionFile, quiz::kFreeExtraFile}},
+    {"torema", writeToremaQuiz, {quiz::kFreeAnswerQuestionFile, quiz::kFreeAnswerExtraFile}},
     {"sorena", writeSorenaQuiz, {quiz::kTrueFalseFile}},
-    {"nobuta", writeNobutaQuiz, {quiz::kChoiceQuestionFile, quiz::kChoiceExplanationFile}},
+    {"nobuta",
+     writeNobutaQuiz,
+     {quiz::kMultipleChoiceQuestionFile, quiz::kMultipleChoiceExplanationFile}},
 };
 
 class RoundTrip : public ::testing::TestWithParam<KindCase> {};
@@ -168,27 +170,28 @@ TEST(Export, MissingFilesAreAnEmptyQuizAndAreNotCreated) {
 TEST(Export, MissingSecondFileReadsAsEmptyFieldsAndIsNotCreated) {
     MemoryFileSystem fs;
     writeNobutaQuiz(fs);
-    fs.files.erase(quiz::kChoiceExplanationFile);
+    fs.files.erase(quiz::kMultipleChoiceExplanationFile);
     const auto r = runTool(fs, {"export", "nobuta"});
     ASSERT_EQ(r.status, 0);
     const auto rows = parseCsv(r.out);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"1", "いちばん高い山は？", "富士山", "北岳",
                                                         "槍ヶ岳", "1", "", ""}));
-    EXPECT_FALSE(fs.exists(quiz::kChoiceExplanationFile));
+    EXPECT_FALSE(fs.exists(quiz::kMultipleChoiceExplanationFile));
 }
 
 TEST(Export, ShortSecondFileReadsPastItsEndAsEmpty) {
     MemoryFileSystem fs;
     writeToremaQuiz(fs);
-    fs.files[quiz::kFreeExtraFile].resize(quiz::FreeExtraRecord::length); // question 1 only
-    const std::string before = fs.at(quiz::kFreeExtraFile);
+    fs.files[quiz::kFreeAnswerExtraFile].resize(
+        quiz::FreeAnswerExtraRecord::length); // question 1 only
+    const std::string before = fs.at(quiz::kFreeAnswerExtraFile);
     const auto rows = parseCsv(runTool(fs, {"export", "torema"}).out);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].fields[3], "とうきょう");
     EXPECT_EQ(rows[2].fields[3], "");
     EXPECT_EQ(rows[2].fields[5], "");
-    EXPECT_EQ(fs.at(quiz::kFreeExtraFile), before);
+    EXPECT_EQ(fs.at(quiz::kFreeAnswerExtraFile), before);
 }
 
 TEST(Export, SkipsAbsentQuestionsAndKeepsNumbers) {
@@ -249,7 +252,7 @@ TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning
 TEST(Export, UnreadableFileIsAnError) {
     MemoryFileSystem fs;
     writeToremaQuiz(fs);
-    fs.failOn(MemoryFileSystem::Op::ReadAt, quiz::kFreeExtraFile);
+    fs.failOn(MemoryFileSystem::Op::ReadAt, quiz::kFreeAnswerExtraFile);
     const auto r = runTool(fs, {"export", "torema"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
@@ -332,24 +335,24 @@ TEST(Import, AcceptsByteOrderMarkAndLfOnlyLineEnds) {
 TEST(Import, WritesEveryFieldAndKeepsOtherQuestions) {
     MemoryFileSystem fs;
     writeNobutaQuiz(fs);
-    const std::string q1 = fs.at(quiz::kChoiceQuestionFile).substr(0, 212);
-    const std::string q3 = fs.at(quiz::kChoiceQuestionFile).substr(424, 212);
-    const std::string x3 = fs.at(quiz::kChoiceExplanationFile).substr(200, 100);
+    const std::string q1 = fs.at(quiz::kMultipleChoiceQuestionFile).substr(0, 212);
+    const std::string q3 = fs.at(quiz::kMultipleChoiceQuestionFile).substr(424, 212);
+    const std::string x3 = fs.at(quiz::kMultipleChoiceExplanationFile).substr(200, 100);
     fs.files["q.csv"] = "number,question,choice1,choice2,choice3,correct,explanation,picture\r\n"
                         "2,新しい問題,あ,い,う,3,,\r\n";
     ASSERT_EQ(runTool(fs, {"import", "nobuta", "q.csv"}).status, 0);
 
-    quiz::ChoiceQuestionRecord expected;
+    quiz::MultipleChoiceQuestionRecord expected;
     expected.setQuestion("新しい問題");
     expected.setChoice(1, "あ");
     expected.setChoice(2, "い");
     expected.setChoice(3, "う");
     expected.setCorrect(3);
     expected.setPicture("");
-    quiz::ChoiceExplanationRecord expectedX;
+    quiz::MultipleChoiceExplanationRecord expectedX;
     expectedX.setExplanation(""); // the old explanation and picture are overwritten with blanks
-    const std::string& questions = fs.at(quiz::kChoiceQuestionFile);
-    const std::string& explanations = fs.at(quiz::kChoiceExplanationFile);
+    const std::string& questions = fs.at(quiz::kMultipleChoiceQuestionFile);
+    const std::string& explanations = fs.at(quiz::kMultipleChoiceExplanationFile);
     ASSERT_EQ(questions.size(), 3u * 212);
     EXPECT_EQ(questions.substr(0, 212), q1);
     EXPECT_EQ(questions.substr(212, 212),
@@ -405,7 +408,7 @@ TEST(Import, FailedSecondFileLeavesBothAsTheyWere) {
     const auto before = fs.files;
     fs.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
                         "1,書きかえ,答え,,,,\r\n";
-    fs.readOnly.insert(quiz::kFreeExtraFile);
+    fs.readOnly.insert(quiz::kFreeAnswerExtraFile);
     const auto r = runTool(fs, {"import", "torema", "q.csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");

@@ -2,9 +2,9 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
-#include "kinds/free_answer/free_records.hpp"
-#include "kinds/multiple_choice/choice_records.hpp"
-#include "kinds/true_false/true_false_record.hpp"
+#include "kinds/free_answer/free_answer_records.hpp"
+#include "kinds/multiple_choice/multiple_choice_records.hpp"
+#include "kinds/true_false/true_false_records.hpp"
 #include "tools/quiztool/messages.hpp"
 
 #include <cmath>
@@ -12,26 +12,28 @@
 
 namespace quiztool {
 
-using quiz::ChoiceExplanationRecord;
-using quiz::ChoiceQuestionRecord;
-using quiz::FreeExtraRecord;
-using quiz::FreeQuestionRecord;
+using quiz::FreeAnswerExtraRecord;
+using quiz::FreeAnswerQuestionRecord;
+using quiz::MultipleChoiceExplanationRecord;
+using quiz::MultipleChoiceQuestionRecord;
 using quiz::TrueFalseRecord;
 
 namespace {
 
 const KindLayout& toremaLayout() {
     static const KindLayout layout{
-        {{quiz::kFreeQuestionFile, FreeQuestionRecord::length},
-         {quiz::kFreeExtraFile, FreeExtraRecord::length}},
+        {{quiz::kFreeAnswerQuestionFile, FreeAnswerQuestionRecord::length},
+         {quiz::kFreeAnswerExtraFile, FreeAnswerExtraRecord::length}},
         {
             {"number", 0, NumberCell{}, Role::Number},
-            {"question", 0, TextCell{FreeQuestionRecord::questionField, 75, true}, Role::Question},
-            {"answer1", 0, TextCell{FreeQuestionRecord::answer1Field, 25}, Role::Answer},
-            {"answer2", 1, TextCell{FreeExtraRecord::answer2Field}, Role::Answer},
-            {"answer3", 1, TextCell{FreeExtraRecord::answer3Field}, Role::Answer},
-            {"explanation", 1, TextCell{FreeExtraRecord::explanationField}, Role::Explanation},
-            {"picture", 0, TextCell{FreeQuestionRecord::pictureField, 50}, Role::Picture},
+            {"question", 0, TextCell{FreeAnswerQuestionRecord::questionField, 75, true},
+             Role::Question},
+            {"answer1", 0, TextCell{FreeAnswerQuestionRecord::answer1Field, 25}, Role::Answer},
+            {"answer2", 1, TextCell{FreeAnswerExtraRecord::answer2Field}, Role::Answer},
+            {"answer3", 1, TextCell{FreeAnswerExtraRecord::answer3Field}, Role::Answer},
+            {"explanation", 1, TextCell{FreeAnswerExtraRecord::explanationField},
+             Role::Explanation},
+            {"picture", 0, TextCell{FreeAnswerQuestionRecord::pictureField, 50}, Role::Picture},
         },
         1};
     return layout;
@@ -53,20 +55,23 @@ const KindLayout& sorenaLayout() {
 
 const KindLayout& nobutaLayout() {
     static const KindLayout layout{
-        {{quiz::kChoiceQuestionFile, ChoiceQuestionRecord::length},
-         {quiz::kChoiceExplanationFile, ChoiceExplanationRecord::length}},
+        {{quiz::kMultipleChoiceQuestionFile, MultipleChoiceQuestionRecord::length},
+         {quiz::kMultipleChoiceExplanationFile, MultipleChoiceExplanationRecord::length}},
         {
             {"number", 0, NumberCell{}, Role::Number},
-            {"question", 0, TextCell{ChoiceQuestionRecord::questionField, 50, true},
+            {"question", 0, TextCell{MultipleChoiceQuestionRecord::questionField, 50, true},
              Role::Question},
-            {"choice1", 0, TextCell{ChoiceQuestionRecord::choiceFields[0], 15}, Role::Choice},
-            {"choice2", 0, TextCell{ChoiceQuestionRecord::choiceFields[1], 15}, Role::Choice},
-            {"choice3", 0, TextCell{ChoiceQuestionRecord::choiceFields[2], 15}, Role::Choice},
-            {"correct", 0, NumberFieldCell{ChoiceQuestionRecord::correctField, 1, 3},
+            {"choice1", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[0], 15},
+             Role::Choice},
+            {"choice2", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[1], 15},
+             Role::Choice},
+            {"choice3", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[2], 15},
+             Role::Choice},
+            {"correct", 0, NumberFieldCell{MultipleChoiceQuestionRecord::correctField, 1, 3},
              Role::Correct},
-            {"explanation", 1, TextCell{ChoiceExplanationRecord::explanationField, 50},
+            {"explanation", 1, TextCell{MultipleChoiceExplanationRecord::explanationField, 50},
              Role::Explanation},
-            {"picture", 0, TextCell{ChoiceQuestionRecord::pictureField, 20}, Role::Picture},
+            {"picture", 0, TextCell{MultipleChoiceQuestionRecord::pictureField, 20}, Role::Picture},
         },
         1};
     return layout;

@@ -9,10 +9,10 @@
 
 namespace quiz {
 
-struct ToremaProgram : ProgramAssembly<FreeAnswerRecords, FreeAnswerKind, FreeAnswerEditor> {
-    ToremaProgram(ui::Platform& platform, FileSystem& fs)
-        : ProgramAssembly(ProgramId::Torema, freeAnswerPlayerDesign(), &pictureWindowDesign(),
-                          freeAnswerEditorDesign(), platform, fs) {}
+struct FreeAnswerProgram : ProgramAssembly<FreeAnswerRecords, FreeAnswerKind, FreeAnswerEditor> {
+    FreeAnswerProgram(ui::Platform& platform, FileSystem& fs)
+        : ProgramAssembly(ProgramId::Torema, freeAnswerPlayerDesign(), free_answer_player::controls,
+                          &pictureWindowDesign(), freeAnswerEditorDesign(), platform, fs) {}
 };
 
 } // namespace quiz

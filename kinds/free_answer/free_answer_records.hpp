@@ -7,10 +7,10 @@
 
 namespace quiz {
 
-inline constexpr const char* kFreeQuestionFile = "mondai2.txt";
-inline constexpr const char* kFreeExtraFile = "mdkai.txt";
+inline constexpr const char* kFreeAnswerQuestionFile = "mondai2.txt";
+inline constexpr const char* kFreeAnswerExtraFile = "mdkai.txt";
 
-struct FreeQuestionRecord : RecordBytes<300> {
+struct FreeAnswerQuestionRecord : RecordBytes<300> {
     static constexpr FixedText questionField{0, 150};
     static constexpr FixedText answer1Field{150, 50};
     static constexpr FixedText pictureField{200, 100};
@@ -23,7 +23,7 @@ struct FreeQuestionRecord : RecordBytes<300> {
     void setPicture(std::string_view v) { pictureField.set(view(), v); }
 };
 
-struct FreeExtraRecord : RecordBytes<200> {
+struct FreeAnswerExtraRecord : RecordBytes<200> {
     static constexpr FixedText explanationField{0, 100};
     static constexpr FixedText answer2Field{100, 50};
     static constexpr FixedText answer3Field{150, 50};

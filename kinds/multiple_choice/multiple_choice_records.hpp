@@ -9,10 +9,10 @@
 
 namespace quiz {
 
-inline constexpr const char* kChoiceQuestionFile = "mondai.txt";
-inline constexpr const char* kChoiceExplanationFile = "nbkai.txt";
+inline constexpr const char* kMultipleChoiceQuestionFile = "mondai.txt";
+inline constexpr const char* kMultipleChoiceExplanationFile = "nbkai.txt";
 
-struct ChoiceQuestionRecord : RecordBytes<212> {
+struct MultipleChoiceQuestionRecord : RecordBytes<212> {
     static constexpr FixedText questionField{0, 100};
     static constexpr Int16 correctField{100};
     static constexpr std::array<FixedText, 3> choiceFields{FixedText{102, 30}, FixedText{132, 30},
@@ -34,7 +34,7 @@ struct ChoiceQuestionRecord : RecordBytes<212> {
     void setPicture(std::string_view v) { pictureField.set(view(), v); }
 };
 
-struct ChoiceExplanationRecord : RecordBytes<100> {
+struct MultipleChoiceExplanationRecord : RecordBytes<100> {
     static constexpr FixedText explanationField{0, 100};
 
     std::string explanation() const { return explanationField.get(view()); }

@@ -9,10 +9,10 @@
 
 namespace quiz {
 
-struct SorenaProgram : ProgramAssembly<TrueFalseRecords, TrueFalseKind, TrueFalseEditor> {
-    SorenaProgram(ui::Platform& platform, FileSystem& fs)
-        : ProgramAssembly(ProgramId::Sorena, trueFalsePlayerDesign(), nullptr,
-                          trueFalseEditorDesign(), platform, fs) {}
+struct TrueFalseProgram : ProgramAssembly<TrueFalseRecords, TrueFalseKind, TrueFalseEditor> {
+    TrueFalseProgram(ui::Platform& platform, FileSystem& fs)
+        : ProgramAssembly(ProgramId::Sorena, trueFalsePlayerDesign(), true_false_player::controls,
+                          nullptr, trueFalseEditorDesign(), platform, fs) {}
 };
 
 } // namespace quiz
