@@ -1,12 +1,16 @@
 #pragma once
-// What each program plugs into the question editor: its files and records, how its boxes are
-// filled, checked and stored, and a few differences of behaviour.
+// What each program plugs into the question editor: its field table bound to the program's
+// current records, the controls of the frame, a few traits, and (torema) its own controls.
+// Filling, clearing, checking and storing the boxes all follow the field table.
 
+#include "core/editor/field_table.hpp"
 #include "core/records/file_system.hpp"
 #include "core/window/state.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,52 +22,62 @@ struct EditorCheck {
     std::string message;
 };
 
-// The controls of the frame, which have other names in each program.
+// The controls of the editor frame, which have other names in each program.
 struct EditorControls {
-    std::string numberBox = "Text6";
-    std::string nameBox;
-    std::string totalBox = "Text7";
-    std::string probeBox;
-    std::string make = "Command1";
-    std::string show = "Command2";
-    std::string next;
-    std::string previous;
-    std::string clear = "Command3";
-    std::string registerHeader = "Command5";
-    std::string finish = "Command4";
+    ui::ControlId numberBox;
+    ui::ControlId nameBox;
+    ui::ControlId totalBox;
+    ui::ControlId probeBox; // hidden: the stored question text, read before an overwrite
+    ui::ControlId make;
+    ui::ControlId show;
+    ui::ControlId next;
+    ui::ControlId previous;
+    ui::ControlId clear;
+    ui::ControlId registerHeader;
+    ui::ControlId finish;
+};
+
+struct EditorTraits {
+    EditorControls controls;
+    // Whether the checks come before the probe (else the probe and overwrite question first).
+    bool checksBeforeProbe = false;
+    // Caption of the overwrite question.
+    const char* overwriteCaption = "";
+    // Whether "問題表示" beeps.
+    bool showBeeps = false;
 };
 
 class EditorKind {
 public:
+    // `records` are the program's current records, one per file of the table, in its order.
+    EditorKind(const FieldTable& table, std::vector<std::span<std::uint8_t>> records,
+               const EditorTraits& traits);
     virtual ~EditorKind() = default;
+    EditorKind(const EditorKind&) = delete;
+    EditorKind& operator=(const EditorKind&) = delete;
 
-    virtual const EditorControls& controls() const = 0;
+    const EditorControls& controls() const { return traits_.controls; }
+    const EditorTraits& traits() const { return traits_; }
 
-    // Reads question n of every file into the current records; false when a read failed.
-    virtual void readQuestion(FileSystem& fs, long long n) = 0;
+    // Reads question n of every file into the current records.
+    void readQuestion(FileSystem& fs, long long n);
     // Reads record n of the question file alone into the current question record and
     // returns its question text as read; nothing when the read failed.
-    virtual std::optional<std::string> probe(FileSystem& fs, long long n) = 0;
+    std::optional<std::string> probe(FileSystem& fs, long long n);
     // Sets the question boxes (and marks) from the current records, fields as read.
-    virtual void fill(ui::WindowState& window) const = 0;
+    void fill(ui::WindowState& window) const;
     // The boxes whose leading and trailing blanks are removed after filling.
-    virtual const std::vector<std::string>& trimmedBoxes() const = 0;
+    std::vector<ui::ControlId> trimmedBoxes() const;
     // Empties the question boxes and removes the marks ("クリア").
-    virtual void clear(ui::WindowState& window) const = 0;
+    void clear(ui::WindowState& window) const;
     // The tests of "問題作成" before the number check, in their order.
-    virtual const std::vector<EditorCheck>& checks() const = 0;
-    // Whether the checks come before the probe (else the probe and overwrite question first).
-    virtual bool checksBeforeProbe() const = 0;
+    const std::vector<EditorCheck>& checks() const { return checks_; }
     // Sets every field of the current records from the boxes.
-    virtual void store(const ui::WindowState& window) = 0;
+    void store(const ui::WindowState& window);
     // Writes the current records as question n, all files or none; false when it failed.
-    virtual bool write(FileSystem& fs, long long n) = 0;
+    bool write(FileSystem& fs, long long n);
     // The number of files a question is written to (one beep each once it is stored).
-    virtual int fileCount() const = 0;
-    // Caption of the overwrite question.
-    virtual std::string overwriteCaption() const = 0;
-    // Whether "問題表示" beeps.
-    virtual bool showBeeps() const = 0;
+    int fileCount() const { return static_cast<int>(table_.files.size()); }
 
     // The kind's own controls (input-mode buttons, keys); true when handled.
     virtual bool onClick(ui::WindowState&, const std::string& /*control*/) { return false; }
@@ -72,12 +86,19 @@ public:
                             const std::function<void(const std::string&)>& /*message*/) {
         return false;
     }
+
+private:
+    const FieldTable& table_;
+    std::vector<std::span<std::uint8_t>> records_;
+    EditorTraits traits_;
+    std::vector<EditorCheck> checks_;
 };
 
 // Length of a box text as the editors count it: characters, a line break counting two.
 std::size_t editorLength(std::string_view text);
 
-// A check that fails when the box holds more than `limit` characters.
-EditorCheck lengthCheck(std::string box, std::size_t limit, std::string message);
+// Whether a box or cell holds a plain whole number from lo to hi, blanks around it allowed
+// ("2.0" is 2).
+bool isNumberIn(std::string_view text, int lo, int hi);
 
 } // namespace quiz

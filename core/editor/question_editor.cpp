@@ -107,12 +107,12 @@ void QuestionEditor::show(long long n, bool beep) {
     kind_.fill(state());
     if (beep)
         platform_.beep();
-    for (const std::string& name : kind_.trimmedBoxes())
+    for (const ui::ControlId name : kind_.trimmedBoxes())
         box(name) = trimBlanks(box(name));
 }
 
 void QuestionEditor::showAtNumber() {
-    show(boxNumber(box(kind_.controls().numberBox)), kind_.showBeeps());
+    show(boxNumber(box(kind_.controls().numberBox)), kind_.traits().showBeeps);
 }
 
 void QuestionEditor::next() {
@@ -154,8 +154,8 @@ std::vector<std::string> QuestionEditor::questionBoxTexts() const {
     const EditorControls& c = kind_.controls();
     std::vector<std::string> texts;
     for (const ui::ControlDesign& d : state().design().controls) {
-        if (d.kind != ui::ControlKind::TextBox || d.name == c.numberBox || d.name == c.nameBox ||
-            d.name == c.totalBox || d.name == c.probeBox)
+        if (d.kind != ui::ControlKind::TextBox || c.numberBox == d.name || c.nameBox == d.name ||
+            c.totalBox == d.name || c.probeBox == d.name)
             continue;
         texts.push_back(state()[d.name].text);
     }
@@ -168,13 +168,13 @@ bool QuestionEditor::probeAndAsk(long long n) {
     box(c.probeBox) = text.value_or(std::string());
     if (trimBlanks(box(c.probeBox)).empty())
         return true;
-    return platform_.askYesNo(kOverwrite, kind_.overwriteCaption());
+    return platform_.askYesNo(kOverwrite, kind_.traits().overwriteCaption);
 }
 
 void QuestionEditor::make() {
     const std::string& number = box(kind_.controls().numberBox);
     const long long n = boxNumber(number);
-    if (kind_.checksBeforeProbe()) {
+    if (kind_.traits().checksBeforeProbe) {
         if (!runChecks())
             return;
     }
@@ -185,7 +185,7 @@ void QuestionEditor::make() {
     }
     if (!probeAndAsk(n))
         return;
-    if (!kind_.checksBeforeProbe() && !runChecks())
+    if (!kind_.traits().checksBeforeProbe && !runChecks())
         return;
     if (leadingNumber(number) > 1000) {
         message(kLimit);

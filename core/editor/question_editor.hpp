@@ -77,7 +77,7 @@ private:
     // The question boxes: every text box but the number, name, total and probe boxes.
     std::vector<std::string> questionBoxTexts() const;
     bool probeAndAsk(long long n);
-    std::string& box(const std::string& name) { return state()[name].text; }
+    std::string& box(ui::ControlId name) { return state()[name].text; }
     void message(const std::string& text) { platform_.message(text, applicationTitle_); }
 
     EditorKind& kind_;

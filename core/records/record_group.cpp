@@ -6,7 +6,7 @@
 
 namespace quiz {
 
-bool writeRecordGroup(FileSystem& fs, long long n, std::initializer_list<RecordWrite> writes) {
+bool writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes) {
     std::vector<FileWrite> ranges;
     for (const RecordWrite& w : writes) {
         const auto offset = RecordFile(fs, w.path, w.bytes.size()).offsetOf(n);

@@ -3,7 +3,8 @@
 
 #include "core/records/record_file.hpp"
 
-#include <initializer_list>
+#include <span>
+#include <string>
 
 namespace quiz {
 
@@ -11,14 +12,11 @@ namespace quiz {
 struct RecordWrite {
     std::string path;
     std::span<const std::uint8_t> bytes;
-
-    template <typename R>
-    RecordWrite(std::string p, const R& record) : path(std::move(p)), bytes(record.view()) {}
 };
 
 // Writes record n of each file in turn, whole or not at all: on failure every file is as it
 // was, and a process killed half-way is undone by the next program that opens the folder
 // (write_journal.hpp).
-bool writeRecordGroup(FileSystem& fs, long long n, std::initializer_list<RecordWrite> writes);
+bool writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes);
 
 } // namespace quiz

@@ -1,6 +1,6 @@
 #include "kinds/free_answer/editor_design.hpp"
 
-#include "core/editor/editor_rows.hpp"
+#include "core/editor/editor_design.hpp"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +20,8 @@ using ui::editorNumberBox;
 using ui::Row;
 
 // The four input-mode buttons beside the boxes that start with Japanese input on.
-Row modeButton(std::string name, int top) {
-    Row r(ControlKind::Button, std::move(name), "全角", 6000, top, 615, 375);
+Row modeButton(ui::ControlId name, int top) {
+    Row r(ControlKind::Button, name, "全角", 6000, top, 615, 375);
     r.back(0xFFC0FF);
     return r;
 }
@@ -39,39 +39,59 @@ ui::WindowDesign build() {
     w.icon = ":icon_torema_32";
     w.controls = {
         editorLabel("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
-        editorBox("Text4", 1680, 120, 4215, 375).centred().imeOn().labelledBy("Label4"),
+        editorBox(free_answer_editor::nameBox, 1680, 120, 4215, 375)
+            .centred()
+            .imeOn()
+            .labelledBy("Label4"),
         editorLabel("Label6", "問題番号", 240, 600, 1215, 375),
-        editorNumberBox("Text6", 1680, 600, 615, 375).labelledBy("Label6"),
-        editorBox("Text5", 2640, 600, 3255, 375).hidden(),
-        editorBox("Text1", 1680, 1080, 4215, 975).multiLine().imeOn().labelledBy("Label1"),
+        editorNumberBox(editor::numberBox, 1680, 600, 615, 375).labelledBy("Label6"),
+        editorBox(free_answer_editor::probeBox, 2640, 600, 3255, 375).hidden(),
+        editorBox(free_answer_editor::questionBox, 1680, 1080, 4215, 975)
+            .multiLine()
+            .imeOn()
+            .labelledBy("Label1"),
         editorLabel("Label1", "問題", 600, 1440, 735, 375).centred(),
-        modeButton("Command6", 1320),
+        modeButton(free_answer_editor::questionMode, 1320),
         editorLabel("Label2", "正解１", 480, 2160, 975, 375).centred(),
-        editorBox("Text2", 1680, 2160, 4215, 375).centred().imeOn().labelledBy("Label2"),
-        modeButton("Command7", 2160),
+        editorBox(free_answer_editor::answer1Box, 1680, 2160, 4215, 375)
+            .centred()
+            .imeOn()
+            .labelledBy("Label2"),
+        modeButton(free_answer_editor::answer1Mode, 2160),
         editorLabel("Label5", "正解２", 480, 2640, 975, 375).centred(),
-        editorBox("Text9", 1680, 2640, 4215, 375).centred().imeOn().labelledBy("Label5"),
-        modeButton("Command10", 2640),
+        editorBox(free_answer_editor::answer2Box, 1680, 2640, 4215, 375)
+            .centred()
+            .imeOn()
+            .labelledBy("Label5"),
+        modeButton(free_answer_editor::answer2Mode, 2640),
         editorLabel("Label11", "正解３", 480, 3120, 975, 375).centred(),
-        editorBox("Text10", 1680, 3120, 4215, 375).centred().imeOn().labelledBy("Label11"),
-        modeButton("Command11", 3120),
-        editorBox("Text3", 1680, 3600, 2895, 375).labelledBy("Label3"),
+        editorBox(free_answer_editor::answer3Box, 1680, 3120, 4215, 375)
+            .centred()
+            .imeOn()
+            .labelledBy("Label11"),
+        modeButton(free_answer_editor::answer3Mode, 3120),
+        editorBox(free_answer_editor::pictureBox, 1680, 3600, 2895, 375).labelledBy("Label3"),
         editorLabel("Label3", "画像", 480, 3720, 975, 375).centred(),
         editorLabel("Label10", "（拡張子つきで入力）", 4680, 3720, 2175, 375).gothic(11.25, false),
-        editorBox("Text8", 1680, 4080, 4215, 975).multiLine().imeOn().labelledBy("Label9"),
+        editorBox(free_answer_editor::explanationBox, 1680, 4080, 4215, 975)
+            .multiLine()
+            .imeOn()
+            .labelledBy("Label9"),
         editorLabel("Label9", "解説", 600, 4440, 735, 375).centred(),
-        editorButton("Command1", "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
-        editorButton("Command2", "問題表示", 1800, 5160, 975, 495, 0xFFE0C0),
-        editorButton("Command8", "次の問題", 2880, 5160, 975, 495, 0xFFFF80),
-        editorButton("Command9", "前の問題", 3960, 5160, 975, 495, 0xFFC0FF),
-        editorButton("Command3", "クリア", 5040, 5160, 975, 495, 0xC0FFC0),
-        editorButton("Command5", "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
-        editorButton("Command4", "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
+        editorButton(editor::make, "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
+        editorButton(editor::show, "問題表示", 1800, 5160, 975, 495, 0xFFE0C0),
+        editorButton(free_answer_editor::next, "次の問題", 2880, 5160, 975, 495, 0xFFFF80),
+        editorButton(free_answer_editor::previous, "前の問題", 3960, 5160, 975, 495, 0xFFC0FF),
+        editorButton(editor::clear, "クリア", 5040, 5160, 975, 495, 0xC0FFC0),
+        editorButton(editor::registerHeader, "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
+        editorButton(editor::finish, "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
         editorLabel("Label7", "総問題数", 240, 6000, 1215, 375),
-        editorNumberBox("Text7", 1680, 6000, 615, 375).labelledBy("Label7"),
+        editorNumberBox(editor::totalBox, 1680, 6000, 615, 375).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
     };
-    w.focusOrder = {"Text6", "Text1", "Text2", "Text9", "Text10", "Text3", "Text8"};
+    using namespace free_answer_editor;
+    w.focusOrder = {editor::numberBox, questionBox, answer1Box,    answer2Box,
+                    answer3Box,        pictureBox,  explanationBox};
     return w;
 }
 

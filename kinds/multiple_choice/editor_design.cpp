@@ -1,6 +1,6 @@
 #include "kinds/multiple_choice/editor_design.hpp"
 
-#include "core/editor/editor_rows.hpp"
+#include "core/editor/editor_design.hpp"
 
 #include <cstdint>
 #include <string>
@@ -30,43 +30,59 @@ ui::WindowDesign build() {
     w.icon = ":icon_nobuta_32";
     w.controls = {
         editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
-        editorBox("Text9", 1560, 120, 4335, 375)
+        editorBox(multiple_choice_editor::nameBox, 1560, 120, 4335, 375)
             .centred()
             .gothic(11.25)
             .imeOn()
             .labelledBy("Label11"),
-        editorNumberBox("Text6", 1560, 600, 615, 375).labelledBy("Label6"),
-        editorBox("Text11", 2400, 600, 2655, 375).hidden(),
+        editorNumberBox(editor::numberBox, 1560, 600, 615, 375).labelledBy("Label6"),
+        editorBox(multiple_choice_editor::probeBox, 2400, 600, 2655, 375).hidden(),
         editorLabel("Label6", "問題番号", 120, 720, 1215, 375),
-        editorBox("Text1", 1560, 1080, 4335, 975).multiLine().imeOn().labelledBy("Label1"),
+        editorBox(multiple_choice_editor::questionBox, 1560, 1080, 4335, 975)
+            .multiLine()
+            .imeOn()
+            .labelledBy("Label1"),
         editorLabel("Label1", "問題", 480, 1440, 735, 375),
         editorLabel("Label3", "選択肢１", 120, 2160, 1215, 375),
-        editorBox("Text3", 1560, 2160, 4335, 375).imeOn().labelledBy("Label3"),
+        editorBox(multiple_choice_editor::choice1Box, 1560, 2160, 4335, 375)
+            .imeOn()
+            .labelledBy("Label3"),
         editorLabel("Label4", "選択肢２", 120, 2640, 1215, 375),
-        editorBox("Text4", 1560, 2640, 4335, 375).imeOn().labelledBy("Label4"),
+        editorBox(multiple_choice_editor::choice2Box, 1560, 2640, 4335, 375)
+            .imeOn()
+            .labelledBy("Label4"),
         editorLabel("Label5", "選択肢３", 120, 3120, 1335, 375),
-        editorBox("Text5", 1560, 3120, 4335, 375).imeOn().labelledBy("Label5"),
+        editorBox(multiple_choice_editor::choice3Box, 1560, 3120, 4335, 375)
+            .imeOn()
+            .labelledBy("Label5"),
         editorLabel("Label2", "正解", 600, 3600, 735, 375),
-        editorNumberBox("Text2", 1560, 3600, 375, 375).labelledBy("Label2"),
+        editorNumberBox(multiple_choice_editor::correctBox, 1560, 3600, 375, 375)
+            .labelledBy("Label2"),
         editorLabel("Label9", "画像", 2160, 3600, 735, 375),
-        editorBox("Text8", 2880, 3600, 1935, 375).labelledBy("Label9"),
+        editorBox(multiple_choice_editor::pictureBox, 2880, 3600, 1935, 375).labelledBy("Label9"),
         editorLabel("Label10", "（拡張子つきで）", 4920, 3720, 1695, 375).gothic(11.25, false),
-        editorBox("Text10", 1560, 4080, 4335, 975).multiLine().imeOn().labelledBy("Label12"),
+        editorBox(multiple_choice_editor::explanationBox, 1560, 4080, 4335, 975)
+            .multiLine()
+            .imeOn()
+            .labelledBy("Label12"),
         editorLabel("Label12", "解説", 600, 4320, 735, 375),
-        editorButton("Command1", "問題作成", 840, 5280, 975, 495, 0xFFC0C0),
-        editorButton("Command2", "問題表示", 1920, 5280, 975, 495, 0xFFE0C0),
-        editorButton("Command6", "次の問題", 3000, 5280, 975, 495, 0xFFFF80),
-        editorButton("Command7", "前の問題", 4080, 5280, 975, 495, 0xFFC0FF),
-        editorButton("Command3", "クリア", 5160, 5280, 975, 495, 0xC0FFC0),
-        editorButton("Command5", "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
-        editorButton("Command4", "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
+        editorButton(editor::make, "問題作成", 840, 5280, 975, 495, 0xFFC0C0),
+        editorButton(editor::show, "問題表示", 1920, 5280, 975, 495, 0xFFE0C0),
+        editorButton(multiple_choice_editor::next, "次の問題", 3000, 5280, 975, 495, 0xFFFF80),
+        editorButton(multiple_choice_editor::previous, "前の問題", 4080, 5280, 975, 495, 0xFFC0FF),
+        editorButton(editor::clear, "クリア", 5160, 5280, 975, 495, 0xC0FFC0),
+        editorButton(editor::registerHeader, "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
+        editorButton(editor::finish, "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
         editorLabel("Label7", "総問題数", 120, 6000, 1215, 375),
-        editorNumberBox("Text7", 1560, 6000, 615, 375).labelledBy("Label7"),
+        editorNumberBox(editor::totalBox, 1560, 6000, 615, 375).labelledBy("Label7"),
         editorLabel("Label8", "（必ず入力）", 2280, 6120, 2295, 375).gothic(11.25, false),
     };
-    w.focusOrder = {"Text6",    "Text1",    "Text2",    "Text3",    "Text4",    "Text5",
-                    "Command1", "Command2", "Command3", "Text7",    "Command4", "Command5",
-                    "Text8",    "Text9",    "Command6", "Command7", "Text10"};
+    using namespace multiple_choice_editor;
+    w.focusOrder = {editor::numberBox, questionBox,      correctBox,     choice1Box,
+                    choice2Box,        choice3Box,       editor::make,   editor::show,
+                    editor::clear,     editor::totalBox, editor::finish, editor::registerHeader,
+                    pictureBox,        nameBox,          next,           previous,
+                    explanationBox};
     return w;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
-#include "kinds/free_answer/free_answer_records.hpp"
-#include "kinds/multiple_choice/multiple_choice_records.hpp"
-#include "kinds/true_false/true_false_records.hpp"
+#include "kinds/free_answer/free_answer_fields.hpp"
+#include "kinds/multiple_choice/multiple_choice_fields.hpp"
+#include "kinds/true_false/true_false_fields.hpp"
 #include "tools/quiztool/messages.hpp"
 
 #include <cmath>
@@ -12,68 +12,24 @@
 
 namespace quiztool {
 
-using quiz::FreeAnswerExtraRecord;
-using quiz::FreeAnswerQuestionRecord;
-using quiz::MultipleChoiceExplanationRecord;
-using quiz::MultipleChoiceQuestionRecord;
-using quiz::TrueFalseRecord;
-
 namespace {
 
-const KindLayout& toremaLayout() {
-    static const KindLayout layout{
-        {{quiz::kFreeAnswerQuestionFile, FreeAnswerQuestionRecord::length},
-         {quiz::kFreeAnswerExtraFile, FreeAnswerExtraRecord::length}},
-        {
-            {"number", 0, NumberCell{}, Role::Number},
-            {"question", 0, TextCell{FreeAnswerQuestionRecord::questionField, 75, true},
-             Role::Question},
-            {"answer1", 0, TextCell{FreeAnswerQuestionRecord::answer1Field, 25}, Role::Answer},
-            {"answer2", 1, TextCell{FreeAnswerExtraRecord::answer2Field}, Role::Answer},
-            {"answer3", 1, TextCell{FreeAnswerExtraRecord::answer3Field}, Role::Answer},
-            {"explanation", 1, TextCell{FreeAnswerExtraRecord::explanationField},
-             Role::Explanation},
-            {"picture", 0, TextCell{FreeAnswerQuestionRecord::pictureField, 50}, Role::Picture},
-        },
-        1};
-    return layout;
-}
-
-const KindLayout& sorenaLayout() {
-    static const KindLayout layout{
-        {{quiz::kTrueFalseFile, TrueFalseRecord::length}},
-        {
-            {"number", 0, NumberCell{}, Role::Number},
-            {"question", 0, TextCell{TrueFalseRecord::questionField, 50, true}, Role::Question},
-            {"answer", 0, MarkCell{TrueFalseRecord::answerField}, Role::Answer},
-            {"explanation", 0, TextCell{TrueFalseRecord::explanationField, 50}, Role::Explanation},
-            {"picture", 0, TextCell{TrueFalseRecord::pictureField, 20}, Role::Picture},
-        },
-        1};
-    return layout;
-}
-
-const KindLayout& nobutaLayout() {
-    static const KindLayout layout{
-        {{quiz::kMultipleChoiceQuestionFile, MultipleChoiceQuestionRecord::length},
-         {quiz::kMultipleChoiceExplanationFile, MultipleChoiceExplanationRecord::length}},
-        {
-            {"number", 0, NumberCell{}, Role::Number},
-            {"question", 0, TextCell{MultipleChoiceQuestionRecord::questionField, 50, true},
-             Role::Question},
-            {"choice1", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[0], 15},
-             Role::Choice},
-            {"choice2", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[1], 15},
-             Role::Choice},
-            {"choice3", 0, TextCell{MultipleChoiceQuestionRecord::choiceFields[2], 15},
-             Role::Choice},
-            {"correct", 0, NumberFieldCell{MultipleChoiceQuestionRecord::correctField, 1, 3},
-             Role::Correct},
-            {"explanation", 1, TextCell{MultipleChoiceExplanationRecord::explanationField, 50},
-             Role::Explanation},
-            {"picture", 0, TextCell{MultipleChoiceQuestionRecord::pictureField, 20}, Role::Picture},
-        },
-        1};
+// The columns of a kind: the question number, then its fields in table order.
+KindLayout layoutFrom(const quiz::FieldTable& table) {
+    KindLayout layout{
+        {table.files.begin(), table.files.end()}, {{"number", 0, NumberCell{}, Role::Number}}, 0};
+    for (const quiz::QuestionField& f : table.fields) {
+        if (f.role == Role::Question)
+            layout.questionColumn = layout.columns.size();
+        Column column{f.column, f.file, NumberCell{}, f.role};
+        if (const auto* text = std::get_if<quiz::TextValue>(&f.value))
+            column.cell = TextCell{text->field, f.limit, f.role == Role::Question};
+        else if (const auto* number = std::get_if<quiz::NumberValue>(&f.value))
+            column.cell = NumberFieldCell{number->field, number->lo, number->hi};
+        else
+            column.cell = MarkCell{std::get<quiz::MarkValue>(f.value).field};
+        layout.columns.push_back(column);
+    }
     return layout;
 }
 
@@ -122,15 +78,18 @@ std::vector<std::string> KindLayout::columnNames() const {
 }
 
 const KindLayout& layoutOf(quiz::ProgramId id) {
+    static const KindLayout freeAnswer = layoutFrom(quiz::freeAnswerFields());
+    static const KindLayout trueFalse = layoutFrom(quiz::trueFalseFields());
+    static const KindLayout multipleChoice = layoutFrom(quiz::multipleChoiceFields());
     switch (id) {
     case quiz::ProgramId::Torema:
-        return toremaLayout();
+        return freeAnswer;
     case quiz::ProgramId::Sorena:
-        return sorenaLayout();
+        return trueFalse;
     case quiz::ProgramId::Nobuta:
-        return nobutaLayout();
+        break;
     }
-    return toremaLayout();
+    return multipleChoice;
 }
 
 QuestionRecords emptyRecords(const KindLayout& layout) {
@@ -180,8 +139,7 @@ std::optional<std::string> checkCell(const Column& column, std::string_view text
         return std::nullopt;
     }
     if (const auto* num = std::get_if<NumberFieldCell>(&column.cell)) {
-        const auto n = wholeNumber(text);
-        if (!n || *n < num->lo || *n > num->hi)
+        if (!quiz::isNumberIn(text, num->lo, num->hi))
             return fill(tr("{1} must be a number from {2} to {3}, not {4}"),
                         {name, std::to_string(num->lo), std::to_string(num->hi), quoted(text)});
         return std::nullopt;

@@ -1,9 +1,10 @@
 #pragma once
 // The CSV columns of each kind of quiz: which record field each column is, how a cell is read
 // from it and stored into it, and how the question editor checks the cell. Export, import
-// and show all work from this one table.
+// and show all work from these columns, made from each kind's field table.
 
 #include "core/editor/editor_kind.hpp"
+#include "core/editor/field_table.hpp"
 #include "core/records/cp932.hpp"
 #include "core/records/fields.hpp"
 #include "core/records/program_files.hpp"
@@ -22,11 +23,7 @@ namespace quiztool {
 inline constexpr long long kFirstQuestion = 1;
 inline constexpr long long kLastQuestion = 1000;
 
-// One of the files a kind keeps its questions in; record n is question n.
-struct QuestionFile {
-    const char* path;
-    std::size_t length; // bytes per record
-};
+using quiz::QuestionFile;
 
 // The question number: no field of its own, it is the record number.
 struct NumberCell {};
@@ -49,15 +46,7 @@ struct MarkCell {
 };
 
 // What a column means to a quiz, for formats that have their own places for these (GIFT).
-enum class Role {
-    Number,
-    Question,
-    Answer,  // an accepted answer (text), or the ○/× of a true/false question
-    Choice,  // one of the choices of a multiple-choice question, in order
-    Correct, // the number of the correct choice
-    Explanation,
-    Picture,
-};
+using Role = quiz::FieldRole;
 
 struct Column {
     std::string_view name;

@@ -1,11 +1,24 @@
 #pragma once
-// Rows of the question editors' control tables: the editors share their look.
+// What the question editors (Form1) share: the handles of the frame's controls that have the
+// same name in every program, and the rows of their control tables, which share their look.
 
+#include "core/window/control_id.hpp"
 #include "core/window/design_row.hpp"
 
 #include <cstdint>
 #include <string>
 #include <utility>
+
+namespace quiz::editor {
+using ui::ControlId;
+inline constexpr ControlId numberBox{"Text6"};         // 問題番号
+inline constexpr ControlId totalBox{"Text7"};          // 総問題数
+inline constexpr ControlId make{"Command1"};           // 問題作成
+inline constexpr ControlId show{"Command2"};           // 問題表示
+inline constexpr ControlId clear{"Command3"};          // クリア
+inline constexpr ControlId finish{"Command4"};         // 作成終了
+inline constexpr ControlId registerHeader{"Command5"}; // 問題数登録
+} // namespace quiz::editor
 
 namespace quiz::ui {
 
