@@ -2,12 +2,15 @@
 
 #include "core/records/fields.hpp"
 #include "kinds/free_answer/gentle_match.hpp"
+#include "kinds/free_answer/player_design.hpp"
 
 namespace quiz {
 namespace {
 
+using namespace free_answer_player;
+
 constexpr const char* kOr = " または ";
-constexpr const char* kAnswerBoxes[] = {"Text3", "Text4", "Text5"};
+constexpr ControlId kAnswerBoxes[] = {acceptedAnswer1, acceptedAnswer2, acceptedAnswer3};
 
 void closePicture(PlayerContext& ctx) {
     if (ctx.pictures)
@@ -22,10 +25,10 @@ void readFreeAnswerQuestion(FileSystem& fs, long long n, FreeAnswerRecords& reco
 }
 
 void FreeAnswerKind::clearQuestion(PlayerContext& ctx) {
-    ctx.window["Image1"].picture = {};
+    ctx.window[player::picture].picture = {};
     closePicture(ctx);
-    ctx.window["Label5"].visible = false;
-    for (const char* box : kAnswerBoxes)
+    ctx.window[explanation].visible = false;
+    for (ControlId box : kAnswerBoxes)
         ctx.window[box].text.clear();
 }
 
@@ -33,23 +36,23 @@ void FreeAnswerKind::showQuestion(PlayerContext& ctx, int n) {
     ui::WindowState& w = ctx.window;
     readRecord(ctx.fs, kFreeAnswerQuestionFile, n, records_.question);
     const FreeAnswerQuestionRecord& q = records_.question;
-    w["Label1"].text = q.question();
-    w["Text3"].text = q.answer1();
-    w["Label3"].text = trimBlanks(q.answer1());
+    w[player::question].text = q.question();
+    w[acceptedAnswer1].text = q.answer1();
+    w[correctAnswer].text = trimBlanks(q.answer1());
     readRecord(ctx.fs, kFreeAnswerExtraFile, n, records_.extra);
     const FreeAnswerExtraRecord& e = records_.extra;
-    w["Label5"].text = e.explanation();
-    w["Text4"].text = e.answer2();
+    w[explanation].text = e.explanation();
+    w[acceptedAnswer2].text = e.answer2();
     if (!trimBlanks(e.answer2()).empty())
-        w["Label3"].text = trimBlanks(q.answer1()) + kOr + trimBlanks(e.answer2());
-    w["Text5"].text = e.answer3();
+        w[correctAnswer].text = trimBlanks(q.answer1()) + kOr + trimBlanks(e.answer2());
+    w[acceptedAnswer3].text = e.answer3();
     if (!trimBlanks(e.answer3()).empty())
-        w["Label3"].text = trimBlanks(w["Label3"].text) + kOr + trimBlanks(e.answer3());
+        w[correctAnswer].text = trimBlanks(w[correctAnswer].text) + kOr + trimBlanks(e.answer3());
     const std::string picture = trimBlanks(q.picture());
     if (!picture.empty()) {
-        w["Image1"].picture = ctx.platform.loadPicture(picture).value_or(ui::Picture{});
+        w[player::picture].picture = ctx.platform.loadPicture(picture).value_or(ui::Picture{});
         if (ctx.pictures)
-            ctx.pictures->showPicture(w["Image1"].picture);
+            ctx.pictures->showPicture(w[player::picture].picture);
     }
 }
 
@@ -58,14 +61,14 @@ bool FreeAnswerKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) 
         const std::string typed = foldForGentleMatch(answer);
         if (typed.empty())
             return false;
-        for (const char* box : kAnswerBoxes) {
+        for (ControlId box : kAnswerBoxes) {
             const std::string accepted = foldForGentleMatch(ctx.window[box].text);
             if (!accepted.empty() && accepted == typed)
                 return true;
         }
         return false;
     }
-    for (const char* box : kAnswerBoxes) {
+    for (ControlId box : kAnswerBoxes) {
         const std::string accepted = trimBlanks(ctx.window[box].text);
         if (!accepted.empty() && accepted == answer)
             return true;
@@ -74,49 +77,49 @@ bool FreeAnswerKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) 
 }
 
 void FreeAnswerKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
-    ctx.window["Label3"].visible = true;
+    ctx.window[correctAnswer].visible = true;
     if (withExplanation)
-        ctx.window["Label5"].visible = true;
+        ctx.window[explanation].visible = true;
 }
 
 void FreeAnswerKind::lockAnswer(PlayerContext& ctx) {
-    ctx.window["Command1"].text = "出題";
+    ctx.window[player::ask].text = "出題";
 }
 
 void FreeAnswerKind::clearForRestart(PlayerContext& ctx) {
     ui::WindowState& w = ctx.window;
-    w["Text1"].text.clear();
-    w["Label3"].text.clear();
-    w["Label5"].text.clear();
-    w["Label5"].visible = false;
-    w["Command1"].text = "出題";
-    for (const char* box : kAnswerBoxes)
+    w[answerBox].text.clear();
+    w[correctAnswer].text.clear();
+    w[explanation].text.clear();
+    w[explanation].visible = false;
+    w[player::ask].text = "出題";
+    for (ControlId box : kAnswerBoxes)
         w[box].text.clear();
     closePicture(ctx);
 }
 
 void FreeAnswerKind::prepareAsk(PlayerContext& ctx) {
-    ctx.window["Text1"].text.clear();
+    ctx.window[answerBox].text.clear();
 }
 
 void FreeAnswerKind::openAnswer(PlayerContext& ctx) {
-    ctx.window.setFocus("Text1");
+    ctx.window.setFocus(answerBox);
 }
 
 bool FreeAnswerKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {
     ui::WindowState& w = ctx.window;
-    if (control == "Command1") {
-        if (w["Command1"].enabled && w["Command1"].text != "出題")
-            answerer.recordAnswer(w["Text1"].text);
+    if (control == player::ask) {
+        if (w[player::ask].enabled && w[player::ask].text != "出題")
+            answerer.recordAnswer(w[answerBox].text);
         return true;
     }
-    if (control == "Command2") {
-        ui::ControlState& button = w["Command2"];
+    if (control == inputModeButton) {
+        ui::ControlState& button = w[inputModeButton];
         if (button.text == "英数") {
-            w["Text1"].imeOn = true;
+            w[answerBox].imeOn = true;
             button.text = "全角";
         } else if (button.text == "全角") {
-            w["Text1"].imeOn = false;
+            w[answerBox].imeOn = false;
             button.text = "英数";
         }
         return true;
@@ -143,8 +146,8 @@ bool FreeAnswerKind::onMenu(PlayerContext& ctx, const std::string& item) {
 }
 
 bool FreeAnswerKind::onKeyPress(PlayerContext& ctx, const std::string& control, int key) {
-    if (control == "Text1" && key == 13)
-        ctx.window.setFocus("Command1");
+    if (control == answerBox && key == 13)
+        ctx.window.setFocus(player::ask);
     return false;
 }
 

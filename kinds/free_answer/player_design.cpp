@@ -16,6 +16,7 @@ using ui::Font;
 
 using ui::Row;
 using namespace ui::rows;
+using namespace free_answer_player;
 
 constexpr const char* kIcon = ":icon_torema_32";
 
@@ -37,23 +38,23 @@ ui::WindowDesign buildPlayer() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label2", "", 1560, 600, 735, 375)
+        Row(Label, questionNumber, "", 1560, 600, 735, 375)
             .border()
             .centred()
             .back(0xFFFFFF)
             .font(kGothic, 14.25)
             .labelledBy("Label13"),
-        Row(Label, "monsu", "", 1800, 120, 495, 375)
+        Row(Label, player::totalQuestions, "", 1800, 120, 495, 375)
             .border()
             .back(0xFFE0C0)
             .font(kGothic, 14.25)
             .hidden(),
-        Row(Label, "Label9", "", 2400, 120, 495, 375)
+        Row(Label, player::questionLimit, "", 2400, 120, 495, 375)
             .border()
             .back(0xFFE0C0)
             .font(kGothic, 14.25)
             .hidden(),
-        Row(Label, "Label4", "0", 3120, 120, 615, 375)
+        Row(Label, player::askedCount, "0", 3120, 120, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -63,7 +64,7 @@ ui::WindowDesign buildPlayer() {
             .transparent()
             .fore(0xFFFFFF)
             .font(kGothic, 14.25),
-        Row(Label, "Label7", "0", 4680, 120, 615, 375)
+        Row(Label, player::correctCount, "0", 4680, 120, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -80,7 +81,7 @@ ui::WindowDesign buildPlayer() {
             .autoSize()
             .fore(0xFFFFFF)
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label11", "0", 4680, 600, 615, 375)
+        Row(Label, player::rate, "0", 4680, 600, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -96,15 +97,15 @@ ui::WindowDesign buildPlayer() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label1", "", 1560, 1080, 4335, 855)
+        Row(Label, player::question, "", 1560, 1080, 4335, 855)
             .border()
             .back(0xFFFFFF)
             .font(kGothic, 11.25)
             .labelledBy("Label15"),
-        Row(Image, "seikai", "", 2400, 2040, 1935, 705).picture(":seikai").hidden(),
-        Row(Image, "fusei", "", 2160, 2040, 2355, 645).picture(":fusei").hidden(),
+        Row(Image, player::rightPicture, "", 2400, 2040, 1935, 705).picture(":seikai").hidden(),
+        Row(Image, player::wrongPicture, "", 2160, 2040, 2355, 645).picture(":fusei").hidden(),
         // The countdown lies in front of the two answer pictures.
-        Row(Label, "jikan", "", 2040, 2160, 2535, 495)
+        Row(Label, player::countdown, "", 2040, 2160, 2535, 495)
             .border()
             .centred()
             .back(0xC0FFFF)
@@ -112,29 +113,31 @@ ui::WindowDesign buildPlayer() {
             .font(kPop, 20.25)
             .hidden()
             .announced(),
-        Row(Label, "Label6", "正解", 480, 2760, 735, 375)
+        Row(Label, correctCaption, "正解", 480, 2760, 735, 375)
             .border()
             .centred()
             .back(0xFFC0C0)
             .systemFore()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label3", "", 1560, 2760, 5055, 345)
+        Row(Label, correctAnswer, "", 1560, 2760, 5055, 345)
             .border()
             .back(0xFFC0C0)
             .font(kGothic, 9)
             .hidden()
-            .labelledBy("Label6"),
+            .labelledBy(std::string(correctCaption).c_str()),
         Row(Label, "Label14", "解答", 480, 3240, 735, 375)
             .border()
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(TextBox, "Text1", "", 1560, 3240, 4215, 400)
+        Row(TextBox, answerBox, "", 1560, 3240, 4215, 400)
             .font(kGothic, 11.25)
             .imeOn()
             .labelledBy("Label14"),
-        Row(Button, "Command2", "英数", 5880, 3240, 735, 495).back(0xE0E0E0).font(kRoundGothic, 9),
-        Row(Button, "Command1", "出題", 1800, 3840, 855, 495)
+        Row(Button, inputModeButton, "英数", 5880, 3240, 735, 495)
+            .back(0xE0E0E0)
+            .font(kRoundGothic, 9),
+        Row(Button, player::ask, "出題", 1800, 3840, 855, 495)
             .back(0x00C0C0)
             .font(kRoundGothic, 11.25),
         Row(Label, "Label17", "解説", 480, 4680, 735, 375)
@@ -142,25 +145,34 @@ ui::WindowDesign buildPlayer() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label5", "", 1560, 4440, 4935, 735)
+        Row(Label, explanation, "", 1560, 4440, 4935, 735)
             .border()
             .back(0xFFFFFF)
             .font(kGothic, 11.25)
             .labelledBy("Label17"),
-        Row(TextBox, "Text3", "", 4680, 2400, 1695, 330).font(kGothic, 11.25).hidden(),
-        Row(TextBox, "Text4", "", 4680, 3720, 1695, 330).font(kGothic, 11.25).hidden(),
-        Row(TextBox, "Text5", "", 4680, 4080, 1695, 330).font(kGothic, 11.25).hidden(),
-        Row(Image, "Image1", "", 2760, 4080, 3615, 2055).hidden(),
-        Row(Image, "perfect", "", 1200, 5400, 4560, 885).border().picture(":perfect").hidden(),
-        Row(Image, "taihen", "", 1200, 5280, 4575, 930).border().picture(":taihen").hidden(),
-        Row(Image, "syuryo", "", 1320, 5400, 4335, 750).border().picture(":syuryo").hidden(),
-        Row(Timer, "Timer1", "", 0, 0, 0, 0).stoppedTimer(1000),
+        Row(TextBox, acceptedAnswer1, "", 4680, 2400, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(TextBox, acceptedAnswer2, "", 4680, 3720, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(TextBox, acceptedAnswer3, "", 4680, 4080, 1695, 330).font(kGothic, 11.25).hidden(),
+        Row(Image, player::picture, "", 2760, 4080, 3615, 2055).hidden(),
+        Row(Image, player::perfectPicture, "", 1200, 5400, 4560, 885)
+            .border()
+            .picture(":perfect")
+            .hidden(),
+        Row(Image, player::goodPicture, "", 1200, 5280, 4575, 930)
+            .border()
+            .picture(":taihen")
+            .hidden(),
+        Row(Image, player::endPicture, "", 1320, 5400, 4335, 750)
+            .border()
+            .picture(":syuryo")
+            .hidden(),
+        Row(Timer, player::countdownTimer, "", 0, 0, 0, 0).stoppedTimer(1000),
         // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
-        Row(TextBox, "Text2", "", 0, 0, 0, 0).hidden(),
-        Row(Timer, "Time3", "", 0, 0, 0, 0).stoppedTimer(1),
-        Row(Image, "Image2", "", 0, 0, 2100, 720).picture(":wall_torema").hidden(),
+        Row(TextBox, colourBox, "", 0, 0, 0, 0).hidden(),
+        Row(Timer, startupTimer, "", 0, 0, 0, 0).stoppedTimer(1),
+        Row(Image, player::wallpaperTile, "", 0, 0, 2100, 720).picture(":wall_torema").hidden(),
     };
-    w.focusOrder = {"Text1", "Command1", "Command2"};
+    w.focusOrder = {answerBox, player::ask, inputModeButton};
     w.menu = playerMenu(ProgramId::Torema);
     return w;
 }

@@ -10,15 +10,26 @@ namespace quiz {
 
 namespace multiple_choice_player {
 using ui::ControlId;
+inline constexpr ControlId questionNumber{"Label6"};
+// The position (1 to 3) of the correct choice in the list as shown.
+inline constexpr ControlId correctAnswer{"Label2"};
+inline constexpr ControlId correctCaption{"Label15"}; // the label captioned 正解
+// The three choices, in the order the question's shuffle lists them; a click answers.
+inline constexpr ControlId choiceList{"List1"};
+// Hidden: the text of the correct choice, trimmed, which an answer must match.
+inline constexpr ControlId correctChoice{"atari"};
+inline constexpr ControlId explanation{"Label17"};
+inline constexpr ControlId colourBox{"Text1"};    // hidden: the background's colour text
+inline constexpr ControlId startupTimer{"Time3"}; // paints a stored wallpaper once at start
 // The numbers 1, 2 and 3 beside the rows of the list.
 inline constexpr std::array<ControlId, 3> choiceNumbers{
     ControlId{"Label3(0)"}, ControlId{"Label3(1)"}, ControlId{"Label3(2)"}};
 inline constexpr PlayerControls controls{
-    .questionNumber = ControlId{"Label6"},
-    .correctAnswer = ControlId{"Label2"},
-    .correctCaption = ControlId{"Label15"},
-    .colourBox = ControlId{"Text1"},
-    .startupTimer = ControlId{"Time3"},
+    .questionNumber = questionNumber,
+    .correctAnswer = correctAnswer,
+    .correctCaption = correctCaption,
+    .colourBox = colourBox,
+    .startupTimer = startupTimer,
     .choiceNumbers = choiceNumbers,
 };
 } // namespace multiple_choice_player

@@ -21,6 +21,7 @@ ui::WindowDesign build() {
     using ui::kGothic;
     using ui::kPop;
     using ui::kRoundGothic;
+    using namespace true_false_player;
     ui::WindowDesign w;
     w.name = "Form2";
     w.clientWidth = 6780;
@@ -36,14 +37,17 @@ ui::WindowDesign build() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label6", "", 1800, 720, 615, 375)
+        Row(Label, questionNumber, "", 1800, 720, 615, 375)
             .border()
             .centred()
             .back(0xFFFFFF)
             .labelledBy("Label16"),
-        Row(Label, "monsu", "", 2160, 240, 495, 375).border().back(0xFFE0C0).hidden(),
-        Row(Label, "Label9", "", 2760, 240, 495, 375).border().back(0xFFE0C0).hidden(),
-        Row(Label, "Label4", "0", 3360, 240, 615, 375)
+        Row(Label, player::totalQuestions, "", 2160, 240, 495, 375)
+            .border()
+            .back(0xFFE0C0)
+            .hidden(),
+        Row(Label, player::questionLimit, "", 2760, 240, 495, 375).border().back(0xFFE0C0).hidden(),
+        Row(Label, player::askedCount, "0", 3360, 240, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -53,7 +57,7 @@ ui::WindowDesign build() {
             .centred()
             .fore(0xFFFFFF)
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label7", "0", 4920, 240, 615, 375)
+        Row(Label, player::correctCount, "0", 4920, 240, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -68,7 +72,7 @@ ui::WindowDesign build() {
             .centred()
             .fore(0xFFFFFF)
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label11", "0", 4920, 720, 615, 375)
+        Row(Label, player::rate, "0", 4920, 720, 615, 375)
             .border()
             .centred()
             .back(0xFFE0C0)
@@ -79,26 +83,26 @@ ui::WindowDesign build() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label1", "", 1800, 1200, 4335, 975)
+        Row(Label, player::question, "", 1800, 1200, 4335, 975)
             .border()
             .back(0xFFFFFF)
             .font(kGothic, 11.25)
             .labelledBy("Label14"),
-        Row(Label, "Label15", "正解", 960, 2400, 735, 375)
+        Row(Label, correctCaption, "正解", 960, 2400, 735, 375)
             .border()
             .centred()
             .back(0xFFC0C0)
             .systemFore()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label2", "", 1800, 2400, 375, 375)
+        Row(Label, correctAnswer, "", 1800, 2400, 375, 375)
             .border()
             .centred()
             .back(0xFFFFFF)
             .labelledBy("Label15"),
-        Row(Image, "seikai", "", 2760, 2280, 1935, 705).picture(":seikai").hidden(),
-        Row(Image, "fusei", "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
+        Row(Image, player::rightPicture, "", 2760, 2280, 1935, 705).picture(":seikai").hidden(),
+        Row(Image, player::wrongPicture, "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
         // The countdown lies in front of the two answer pictures.
-        Row(Label, "jikan", "", 2400, 2400, 2535, 495)
+        Row(Label, player::countdown, "", 2400, 2400, 2535, 495)
             .border()
             .centred()
             .back(0xC0FFFF)
@@ -106,12 +110,12 @@ ui::WindowDesign build() {
             .font(kPop, 20.25)
             .hidden()
             .announced(),
-        Row(Button, "Command1", "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
-        Row(Button, "Command2", "○", 2400, 3120, 1095, 615)
+        Row(Button, player::ask, "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
+        Row(Button, rightButton, "○", 2400, 3120, 1095, 615)
             .back(0xFFC0C0)
             .font(kGothic, 26.25)
             .disabled(),
-        Row(Button, "Command3", "×", 3960, 3120, 1095, 585)
+        Row(Button, wrongButton, "×", 3960, 3120, 1095, 585)
             .back(0xE0E0E0)
             .font(kGothic, 27.75)
             .disabled(),
@@ -120,28 +124,37 @@ ui::WindowDesign build() {
             .centred()
             .systemColours()
             .font(kRoundGothic, 14.25),
-        Row(Label, "Label3", "", 1800, 3840, 4335, 975)
+        Row(Label, explanation, "", 1800, 3840, 4335, 975)
             .border()
             .back(0xFFFFFF)
             .font(kGothic, 11.25)
             .labelledBy("Label13"),
         // The question picture starts over the explanation; a click on either lifts it.
-        Row(Image, "Image1", "", 3840, 3840, 2500, 2500),
-        Row(Image, "perfect", "", 1200, 5160, 4560, 885).border().picture(":perfect").hidden(),
-        Row(Image, "taihen", "", 1200, 5160, 4575, 930).border().picture(":taihen").hidden(),
-        Row(Image, "syuryo", "", 1320, 5280, 4335, 750).border().picture(":syuryo").hidden(),
-        Row(Timer, "Timer1", "", 0, 0, 0, 0).stoppedTimer(1000),
+        Row(Image, player::picture, "", 3840, 3840, 2500, 2500),
+        Row(Image, player::perfectPicture, "", 1200, 5160, 4560, 885)
+            .border()
+            .picture(":perfect")
+            .hidden(),
+        Row(Image, player::goodPicture, "", 1200, 5160, 4575, 930)
+            .border()
+            .picture(":taihen")
+            .hidden(),
+        Row(Image, player::endPicture, "", 1320, 5280, 4335, 750)
+            .border()
+            .picture(":syuryo")
+            .hidden(),
+        Row(Timer, player::countdownTimer, "", 0, 0, 0, 0).stoppedTimer(1000),
         // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
-        Row(TextBox, "Text1", "", 0, 0, 0, 0).hidden(),
-        Row(Timer, "Time1", "", 0, 0, 0, 0).stoppedTimer(1),
-        Row(Image, "Image2", "", 0, 0, 1575, 585).picture(":wall_sorena").hidden(),
+        Row(TextBox, colourBox, "", 0, 0, 0, 0).hidden(),
+        Row(Timer, startupTimer, "", 0, 0, 0, 0).stoppedTimer(1),
+        Row(Image, player::wallpaperTile, "", 0, 0, 1575, 585).picture(":wall_sorena").hidden(),
     };
-    w.focusOrder = {"Command1", "Command2", "Command3"};
+    w.focusOrder = {player::ask, rightButton, wrongButton};
     // Besides Enter and Space on the focused button: O or 1 answers ○, X or 2 answers ×.
     for (int key : {'o', 'O', '1'})
-        w.keys.push_back({key, "Command2", -1, {}});
+        w.keys.push_back({key, rightButton, -1, {}});
     for (int key : {'x', 'X', '2'})
-        w.keys.push_back({key, "Command3", -1, {}});
+        w.keys.push_back({key, wrongButton, -1, {}});
     w.menu = playerMenu(ProgramId::Sorena);
     return w;
 }

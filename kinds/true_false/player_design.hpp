@@ -8,12 +8,20 @@ namespace quiz {
 
 namespace true_false_player {
 using ui::ControlId;
+inline constexpr ControlId rightButton{"Command2"}; // ○: the statement is right
+inline constexpr ControlId wrongButton{"Command3"}; // ×: the statement is wrong
+inline constexpr ControlId explanation{"Label3"};
+inline constexpr ControlId questionNumber{"Label6"};
+inline constexpr ControlId correctAnswer{"Label2"}; // "○" or "×"
+inline constexpr ControlId correctCaption{"Label15"};
+inline constexpr ControlId colourBox{"Text1"};
+inline constexpr ControlId startupTimer{"Time1"};
 inline constexpr PlayerControls controls{
-    .questionNumber = ControlId{"Label6"},
-    .correctAnswer = ControlId{"Label2"},
-    .correctCaption = ControlId{"Label15"},
-    .colourBox = ControlId{"Text1"},
-    .startupTimer = ControlId{"Time1"},
+    .questionNumber = questionNumber,
+    .correctAnswer = correctAnswer,
+    .correctCaption = correctCaption,
+    .colourBox = colourBox,
+    .startupTimer = startupTimer,
 };
 } // namespace true_false_player
 

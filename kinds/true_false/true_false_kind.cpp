@@ -1,16 +1,20 @@
 #include "kinds/true_false/true_false_kind.hpp"
 
 #include "core/records/fields.hpp"
+#include "kinds/true_false/player_design.hpp"
 
 namespace quiz {
+
+using namespace true_false_player;
+
 namespace {
 
 constexpr const char* kRight = "○";
 constexpr const char* kWrong = "×";
 
 void enableMarks(ui::WindowState& w, bool on) {
-    w["Command2"].enabled = on;
-    w["Command3"].enabled = on;
+    w[rightButton].enabled = on;
+    w[wrongButton].enabled = on;
 }
 
 } // namespace
@@ -24,8 +28,8 @@ std::string answerMark(std::int16_t value) {
 }
 
 void TrueFalseKind::clearQuestion(PlayerContext& ctx) {
-    ctx.window["Image1"].picture = {};
-    ctx.window["Label3"].visible = false;
+    ctx.window[player::picture].picture = {};
+    ctx.window[explanation].visible = false;
 }
 
 void TrueFalseKind::showQuestion(PlayerContext& ctx, int n) {
@@ -33,50 +37,50 @@ void TrueFalseKind::showQuestion(PlayerContext& ctx, int n) {
     enableMarks(w, true);
     readRecord(ctx.fs, kTrueFalseFile, n, records_.question);
     const TrueFalseRecord& r = records_.question;
-    w["Label1"].text = r.question();
-    w["Label3"].text = r.explanation();
-    w["Label2"].text = answerMark(r.answerValue());
+    w[player::question].text = r.question();
+    w[explanation].text = r.explanation();
+    w[correctAnswer].text = answerMark(r.answerValue());
     const std::string picture = trimBlanks(r.picture());
-    w["Image1"].picture =
+    w[player::picture].picture =
         picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
 }
 
 void TrueFalseKind::openAnswer(PlayerContext& ctx) {
-    ctx.window.setFocus("Command2");
+    ctx.window.setFocus(rightButton);
 }
 
 bool TrueFalseKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
-    return ctx.window["Label2"].text == answer;
+    return ctx.window[correctAnswer].text == answer;
 }
 
 void TrueFalseKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
-    ctx.window["Label2"].visible = true;
+    ctx.window[correctAnswer].visible = true;
     if (withExplanation)
-        ctx.window["Label3"].visible = true;
+        ctx.window[explanation].visible = true;
 }
 
 void TrueFalseKind::lockAnswer(PlayerContext& ctx) {
     enableMarks(ctx.window, false);
-    ctx.window.setFocus("Command1");
+    ctx.window.setFocus(player::ask);
 }
 
 void TrueFalseKind::clearForRestart(PlayerContext& ctx) {
     ui::WindowState& w = ctx.window;
-    w["Label2"].text.clear();
-    w["Image1"].picture = {};
-    w["Label3"].visible = false;
+    w[correctAnswer].text.clear();
+    w[player::picture].picture = {};
+    w[explanation].visible = false;
     enableMarks(w, false);
-    w.setFocus("Command1");
+    w.setFocus(player::ask);
 }
 
 bool TrueFalseKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {
     ui::WindowState& w = ctx.window;
-    if (control == "Command2" || control == "Command3") {
+    if (control == rightButton || control == wrongButton) {
         if (w[control].enabled)
-            answerer.recordAnswer(control == "Command2" ? kRight : kWrong);
+            answerer.recordAnswer(control == rightButton ? kRight : kWrong);
         return true;
     }
-    if (control == "Image1" || control == "Label3") {
+    if (control == player::picture || control == explanation) {
         w.bringToFront(control);
         return true;
     }
