@@ -1,11 +1,15 @@
 #pragma once
-// What every player window (Form2) has: the handles of the controls the shared rules act on.
-// Most have the same name in every program; the few whose names differ are declared by each
-// program's player design in a `PlayerControls`.
+// What every player window (Form2) has: the handles of the controls the shared rules act on,
+// and the rows of the control tables, which share their look. Most controls have the same name
+// in every program; the few whose names differ are declared by each program's player design
+// in a `PlayerControls`.
 
 #include "core/window/control_id.hpp"
+#include "core/window/design_row.hpp"
 
+#include <array>
 #include <span>
+#include <string>
 
 namespace quiz {
 
@@ -40,5 +44,34 @@ struct PlayerControls {
     // Labels the wallpaper recolours &H0088AA44 (nobuta's choice numbers); may be empty.
     std::span<const ui::ControlId> choiceNumbers = {};
 };
+
+// Rows of the player windows' control tables.
+namespace player_rows {
+
+// A caption in a box: 問題番号, 問題, 解答, 解説, 選択肢 (and 正解 on a ground of its own).
+ui::Row caption(std::string name, std::string text, int left, int top, int width, int height);
+// A white caption on the window's ground beside the counters: 問中, 問正解, 正解率.
+ui::Row counterCaption(std::string name, std::string text, int left, int top, int width,
+                       int height);
+// A bordered white box that shows a text: the question number, the question, the
+// explanation; named for a screen reader by its caption.
+ui::Row panel(std::string name, int left, int top, int width, int height, double points,
+              std::string caption);
+// A counter (asked, correct, rate), named for a screen reader by its caption.
+ui::Row counter(ui::ControlId name, int left, int top, std::string caption);
+// A hidden number the window keeps: the quiz's question count and this run's limit.
+ui::Row hiddenNumber(ui::ControlId name, int left, int top);
+// 正解 and 不正解, and in front of them the countdown.
+std::array<ui::Row, 3> answerPictures(int rightLeft, int rightTop, int wrongLeft, int wrongTop,
+                                      int countdownLeft, int countdownTop);
+// The pictures that rate a finished run.
+std::array<ui::Row, 3> endPictures(int perfectTop, int goodTop, int endTop);
+// The countdown's one-second timer.
+ui::Row countdownTimer();
+// The background's helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
+std::array<ui::Row, 3> backgroundHelpers(const PlayerControls& controls, const char* wallpaper,
+                                         int tileWidth, int tileHeight);
+
+} // namespace player_rows
 
 } // namespace quiz

@@ -4,9 +4,12 @@
 #include "core/window/design.hpp"
 #include "core/window/spoken_pictures.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quiz::ui {
 
@@ -99,8 +102,8 @@ struct Row {
         return *this;
     }
     // The label whose caption names this control for a screen reader.
-    Row& labelledBy(const char* label) {
-        d.labelledBy = label;
+    Row& labelledBy(std::string label) {
+        d.labelledBy = std::move(label);
         return *this;
     }
     // Announced to a screen reader when it appears and when its text changes.
@@ -125,6 +128,22 @@ struct Row {
     }
     operator const ControlDesign&() const { return d; }
 };
+
+// A window's controls from rows and blocks of rows, bottom of the stacking order first:
+// `w.controls = stacked(Row(...), block(...), Row(...));`
+inline void appendRows(std::vector<ControlDesign>& out, const Row& row) {
+    out.push_back(row.d);
+}
+template <std::size_t N>
+void appendRows(std::vector<ControlDesign>& out, const std::array<Row, N>& block) {
+    for (const Row& row : block)
+        out.push_back(row.d);
+}
+template <typename... Parts> std::vector<ControlDesign> stacked(const Parts&... parts) {
+    std::vector<ControlDesign> out;
+    (appendRows(out, parts), ...);
+    return out;
+}
 
 // Short names for the kinds, for tables of rows.
 namespace rows {

@@ -4,9 +4,7 @@
 
 #include "core/window/design_row.hpp"
 
-#include <cstdint>
 #include <string>
-#include <utility>
 
 namespace quiz {
 namespace {
@@ -19,8 +17,6 @@ using namespace ui::rows;
 
 ui::WindowDesign build() {
     using ui::kGothic;
-    using ui::kPop;
-    using ui::kRoundGothic;
     using namespace true_false_player;
     ui::WindowDesign w;
     w.name = "Form2";
@@ -29,87 +25,25 @@ ui::WindowDesign build() {
     w.back = Colour::hex(0x008080);
     w.font = Font{kGothic, 14.25, true};
     w.icon = ":icon_sorena_32";
-    // Controls without a font of their own use the window's font.
-    w.controls = {
+    using namespace player_rows;
+    w.controls = ui::stacked(
         Row(Shape, "Shape1", "", 0, 0, 6855, 6735).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
-        Row(Label, "Label16", "問題番号", 360, 720, 1335, 375)
-            .border()
-            .centred()
-            .systemColours()
-            .font(kRoundGothic, 14.25),
-        Row(Label, questionNumber, "", 1800, 720, 615, 375)
-            .border()
-            .centred()
-            .back(0xFFFFFF)
-            .labelledBy("Label16"),
-        Row(Label, player::totalQuestions, "", 2160, 240, 495, 375)
-            .border()
-            .back(0xFFE0C0)
-            .hidden(),
-        Row(Label, player::questionLimit, "", 2760, 240, 495, 375).border().back(0xFFE0C0).hidden(),
-        Row(Label, player::askedCount, "0", 3360, 240, 615, 375)
-            .border()
-            .centred()
-            .back(0xFFE0C0)
-            .labelledBy("Label5"),
-        Row(Label, "Label5", "問中", 4080, 240, 735, 375)
-            .transparent()
-            .centred()
-            .fore(0xFFFFFF)
-            .font(kRoundGothic, 14.25),
-        Row(Label, player::correctCount, "0", 4920, 240, 615, 375)
-            .border()
-            .centred()
-            .back(0xFFE0C0)
-            .labelledBy("Label8"),
-        Row(Label, "Label8", "問正解", 5640, 240, 1095, 375)
-            .transparent()
-            .centred()
-            .fore(0xFFFFFF)
-            .font(kRoundGothic, 14.25),
-        Row(Label, "Label10", "正解率", 3720, 720, 1095, 375)
-            .transparent()
-            .centred()
-            .fore(0xFFFFFF)
-            .font(kRoundGothic, 14.25),
-        Row(Label, player::rate, "0", 4920, 720, 615, 375)
-            .border()
-            .centred()
-            .back(0xFFE0C0)
-            .labelledBy("Label10"),
-        Row(Label, "Label12", "％", 5640, 720, 495, 375).transparent().centred().fore(0xFFFFFF),
-        Row(Label, "Label14", "問題", 960, 1440, 735, 375)
-            .border()
-            .centred()
-            .systemColours()
-            .font(kRoundGothic, 14.25),
-        Row(Label, player::question, "", 1800, 1200, 4335, 975)
-            .border()
-            .back(0xFFFFFF)
-            .font(kGothic, 11.25)
-            .labelledBy("Label14"),
-        Row(Label, correctCaption, "正解", 960, 2400, 735, 375)
-            .border()
-            .centred()
-            .back(0xFFC0C0)
-            .systemFore()
-            .font(kRoundGothic, 14.25),
-        Row(Label, correctAnswer, "", 1800, 2400, 375, 375)
-            .border()
-            .centred()
-            .back(0xFFFFFF)
-            .labelledBy("Label15"),
-        Row(Image, player::rightPicture, "", 2760, 2280, 1935, 705).picture(":seikai").hidden(),
-        Row(Image, player::wrongPicture, "", 2520, 2280, 2355, 645).picture(":fusei").hidden(),
-        // The countdown lies in front of the two answer pictures.
-        Row(Label, player::countdown, "", 2400, 2400, 2535, 495)
-            .border()
-            .centred()
-            .back(0xC0FFFF)
-            .fore(0x404040)
-            .font(kPop, 20.25)
-            .hidden()
-            .announced(),
+        caption("Label16", "問題番号", 360, 720, 1335, 375),
+        panel(questionNumber, 1800, 720, 615, 375, 14.25, "Label16").centred(),
+        hiddenNumber(player::totalQuestions, 2160, 240),
+        hiddenNumber(player::questionLimit, 2760, 240),
+        counter(player::askedCount, 3360, 240, "Label5"),
+        counterCaption("Label5", "問中", 4080, 240, 735, 375),
+        counter(player::correctCount, 4920, 240, "Label8"),
+        counterCaption("Label8", "問正解", 5640, 240, 1095, 375),
+        counterCaption("Label10", "正解率", 3720, 720, 1095, 375),
+        counter(player::rate, 4920, 720, "Label10"),
+        counterCaption("Label12", "％", 5640, 720, 495, 375).gothic(14.25),
+        caption("Label14", "問題", 960, 1440, 735, 375),
+        panel(player::question, 1800, 1200, 4335, 975, 11.25, "Label14"),
+        caption(correctCaption, "正解", 960, 2400, 735, 375).back(0xFFC0C0),
+        panel(correctAnswer, 1800, 2400, 375, 375, 14.25, correctCaption).centred(),
+        answerPictures(2760, 2280, 2520, 2280, 2400, 2400),
         Row(Button, player::ask, "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
         Row(Button, rightButton, "○", 2400, 3120, 1095, 615)
             .back(0xFFC0C0)
@@ -119,36 +53,11 @@ ui::WindowDesign build() {
             .back(0xE0E0E0)
             .font(kGothic, 27.75)
             .disabled(),
-        Row(Label, "Label13", "解説", 960, 4080, 735, 375)
-            .border()
-            .centred()
-            .systemColours()
-            .font(kRoundGothic, 14.25),
-        Row(Label, explanation, "", 1800, 3840, 4335, 975)
-            .border()
-            .back(0xFFFFFF)
-            .font(kGothic, 11.25)
-            .labelledBy("Label13"),
+        caption("Label13", "解説", 960, 4080, 735, 375),
+        panel(explanation, 1800, 3840, 4335, 975, 11.25, "Label13"),
         // The question picture starts over the explanation; a click on either lifts it.
-        Row(Image, player::picture, "", 3840, 3840, 2500, 2500),
-        Row(Image, player::perfectPicture, "", 1200, 5160, 4560, 885)
-            .border()
-            .picture(":perfect")
-            .hidden(),
-        Row(Image, player::goodPicture, "", 1200, 5160, 4575, 930)
-            .border()
-            .picture(":taihen")
-            .hidden(),
-        Row(Image, player::endPicture, "", 1320, 5280, 4335, 750)
-            .border()
-            .picture(":syuryo")
-            .hidden(),
-        Row(Timer, player::countdownTimer, "", 0, 0, 0, 0).stoppedTimer(1000),
-        // Background helpers: the colour text, the one-shot start-up timer, the wallpaper tile.
-        Row(TextBox, colourBox, "", 0, 0, 0, 0).hidden(),
-        Row(Timer, startupTimer, "", 0, 0, 0, 0).stoppedTimer(1),
-        Row(Image, player::wallpaperTile, "", 0, 0, 1575, 585).picture(":wall_sorena").hidden(),
-    };
+        Row(Image, player::picture, "", 3840, 3840, 2500, 2500), endPictures(5160, 5160, 5280),
+        countdownTimer(), backgroundHelpers(controls, ":wall_sorena", 1575, 585));
     w.focusOrder = {player::ask, rightButton, wrongButton};
     // Besides Enter and Space on the focused button: O or 1 answers ○, X or 2 answers ×.
     for (int key : {'o', 'O', '1'})

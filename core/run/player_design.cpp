@@ -1,0 +1,85 @@
+#include "core/run/player_design.hpp"
+
+#include <utility>
+
+namespace quiz::player_rows {
+
+using ui::ControlKind;
+using ui::kGothic;
+using ui::kPop;
+using ui::kRoundGothic;
+using ui::Row;
+
+Row caption(std::string name, std::string text, int left, int top, int width, int height) {
+    Row r(ControlKind::Label, std::move(name), std::move(text), left, top, width, height);
+    r.border().centred().systemColours().font(kRoundGothic, 14.25);
+    return r;
+}
+
+Row counterCaption(std::string name, std::string text, int left, int top, int width, int height) {
+    Row r(ControlKind::Label, std::move(name), std::move(text), left, top, width, height);
+    r.transparent().centred().fore(0xFFFFFF).font(kRoundGothic, 14.25);
+    return r;
+}
+
+Row panel(std::string name, int left, int top, int width, int height, double points,
+          std::string caption) {
+    Row r(ControlKind::Label, std::move(name), "", left, top, width, height);
+    r.border().back(0xFFFFFF).font(kGothic, points).labelledBy(std::move(caption));
+    return r;
+}
+
+Row counter(ui::ControlId name, int left, int top, std::string caption) {
+    Row r(ControlKind::Label, name, "0", left, top, 615, 375);
+    r.border().centred().back(0xFFE0C0).font(kGothic, 14.25);
+    r.labelledBy(std::move(caption));
+    return r;
+}
+
+Row hiddenNumber(ui::ControlId name, int left, int top) {
+    Row r(ControlKind::Label, name, "", left, top, 495, 375);
+    r.border().back(0xFFE0C0).font(kGothic, 14.25).hidden();
+    return r;
+}
+
+std::array<Row, 3> answerPictures(int rightLeft, int rightTop, int wrongLeft, int wrongTop,
+                                  int countdownLeft, int countdownTop) {
+    Row right(ControlKind::Image, player::rightPicture, "", rightLeft, rightTop, 1935, 705);
+    right.picture(":seikai").hidden();
+    Row wrong(ControlKind::Image, player::wrongPicture, "", wrongLeft, wrongTop, 2355, 645);
+    wrong.picture(":fusei").hidden();
+    Row countdown(ControlKind::Label, player::countdown, "", countdownLeft, countdownTop, 2535,
+                  495);
+    countdown.border().centred().back(0xC0FFFF).fore(0x404040).font(kPop, 20.25).hidden();
+    countdown.announced();
+    return {right, wrong, countdown};
+}
+
+std::array<Row, 3> endPictures(int perfectTop, int goodTop, int endTop) {
+    Row perfect(ControlKind::Image, player::perfectPicture, "", 1200, perfectTop, 4560, 885);
+    Row good(ControlKind::Image, player::goodPicture, "", 1200, goodTop, 4575, 930);
+    Row end(ControlKind::Image, player::endPicture, "", 1320, endTop, 4335, 750);
+    perfect.border().picture(":perfect").hidden();
+    good.border().picture(":taihen").hidden();
+    end.border().picture(":syuryo").hidden();
+    return {perfect, good, end};
+}
+
+Row countdownTimer() {
+    Row r(ControlKind::Timer, player::countdownTimer, "", 0, 0, 0, 0);
+    r.stoppedTimer(1000);
+    return r;
+}
+
+std::array<Row, 3> backgroundHelpers(const PlayerControls& controls, const char* wallpaper,
+                                     int tileWidth, int tileHeight) {
+    Row colour(ControlKind::TextBox, controls.colourBox, "", 0, 0, 0, 0);
+    colour.hidden();
+    Row timer(ControlKind::Timer, controls.startupTimer, "", 0, 0, 0, 0);
+    timer.stoppedTimer(1);
+    Row tile(ControlKind::Image, player::wallpaperTile, "", 0, 0, tileWidth, tileHeight);
+    tile.picture(wallpaper).hidden();
+    return {colour, timer, tile};
+}
+
+} // namespace quiz::player_rows
