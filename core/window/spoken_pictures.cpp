@@ -5,15 +5,13 @@
 namespace quiz::ui {
 
 std::string_view spokenTextOf(std::string_view asset) {
-    if (!asset.empty() && asset.front() == ':')
-        asset.remove_prefix(1);
     static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
-        {"seikai", "正解！！"},         {"fusei", "不正解･･･"},
-        {"perfect", "PERFECT！！！"},   {"taihen", "大変良くできました！！"},
-        {"syuryo", "全問終了しました"},
+        {":seikai", "正解！！"},         {":fusei", "不正解･･･"},
+        {":perfect", "PERFECT！！！"},   {":taihen", "大変良くできました！！"},
+        {":syuryo", "全問終了しました"},
     };
     for (const auto& [name, text] : kTexts)
-        if (name == asset)
+        if (name == asset || name.substr(1) == asset)
             return text;
     return {};
 }
