@@ -5,6 +5,7 @@
 #include "core/window/control_id.hpp"
 #include "core/window/design_row.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,6 +20,33 @@ inline constexpr ControlId clear{"Command3"};          // クリア
 inline constexpr ControlId finish{"Command4"};         // 作成終了
 inline constexpr ControlId registerHeader{"Command5"}; // 問題数登録
 } // namespace quiz::editor
+
+namespace quiz {
+
+// The controls of the editor frame, which have other names in each program.
+struct EditorControls {
+    ui::ControlId numberBox;
+    ui::ControlId nameBox;
+    ui::ControlId totalBox;
+    ui::ControlId probeBox; // hidden: the stored question text, read before an overwrite
+    ui::ControlId make;
+    ui::ControlId show;
+    ui::ControlId next;
+    ui::ControlId previous;
+    ui::ControlId clear;
+    ui::ControlId registerHeader;
+    ui::ControlId finish;
+};
+
+// The frame's controls of an editor whose other four are named so.
+constexpr EditorControls editorControls(ui::ControlId nameBox, ui::ControlId probeBox,
+                                        ui::ControlId next, ui::ControlId previous) {
+    return {editor::numberBox, nameBox, editor::totalBox, probeBox,      editor::make,
+            editor::show,      next,    previous,         editor::clear, editor::registerHeader,
+            editor::finish};
+}
+
+} // namespace quiz
 
 namespace quiz::ui {
 
@@ -51,6 +79,30 @@ inline Row editorButton(std::string name, std::string caption, int left, int top
     Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
     r.back(rgb).gothic(9);
     return r;
+}
+
+// The row of buttons under the question boxes: 問題作成, 問題表示, 次の問題, 前の問題, クリア.
+inline std::array<Row, 5> editorCommandRow(const EditorControls& c, int left, int top) {
+    return {editorButton(c.make, "問題作成", left, top, 975, 495, 0xFFC0C0),
+            editorButton(c.show, "問題表示", left + 1080, top, 975, 495, 0xFFE0C0),
+            editorButton(c.next, "次の問題", left + 2160, top, 975, 495, 0xFFFF80),
+            editorButton(c.previous, "前の問題", left + 3240, top, 975, 495, 0xFFC0FF),
+            editorButton(c.clear, "クリア", left + 4320, top, 975, 495, 0xC0FFC0)};
+}
+
+inline Row editorRegisterButton(int left, int top) {
+    return editorButton(editor::registerHeader, "問題数登録", left, top, 1215, 495, 0xC0C0FF);
+}
+
+inline Row editorFinishButton(int left, int top) {
+    return editorButton(editor::finish, "作成終了", left, top, 975, 495, 0xC0FFFF);
+}
+
+// 総問題数 (Label7), its box and the note below it that asks for it.
+inline std::array<Row, 3> editorTotalRows(int left, int top, const char* note) {
+    return {editorLabel("Label7", "総問題数", left, top, 1215, 375),
+            editorNumberBox(editor::totalBox, left + 1440, top, 615, 375).labelledBy("Label7"),
+            editorLabel("Label8", note, left + 2160, top + 120, 2295, 375).gothic(11.25, false)};
 }
 
 } // namespace quiz::ui

@@ -3,6 +3,7 @@
 // current records, the controls of the frame, a few traits, and (torema) its own controls.
 // Filling, clearing, checking and storing the boxes all follow the field table.
 
+#include "core/editor/editor_design.hpp"
 #include "core/editor/field_table.hpp"
 #include "core/records/file_system.hpp"
 #include "core/window/state.hpp"
@@ -20,21 +21,6 @@ namespace quiz {
 struct EditorCheck {
     std::function<bool(const ui::WindowState&)> fails;
     std::string message;
-};
-
-// The controls of the editor frame, which have other names in each program.
-struct EditorControls {
-    ui::ControlId numberBox;
-    ui::ControlId nameBox;
-    ui::ControlId totalBox;
-    ui::ControlId probeBox; // hidden: the stored question text, read before an overwrite
-    ui::ControlId make;
-    ui::ControlId show;
-    ui::ControlId next;
-    ui::ControlId previous;
-    ui::ControlId clear;
-    ui::ControlId registerHeader;
-    ui::ControlId finish;
 };
 
 struct EditorTraits {

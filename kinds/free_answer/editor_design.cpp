@@ -14,9 +14,12 @@ using ui::ControlKind;
 using ui::Font;
 
 using ui::editorBox;
-using ui::editorButton;
+using ui::editorCommandRow;
+using ui::editorFinishButton;
 using ui::editorLabel;
 using ui::editorNumberBox;
+using ui::editorRegisterButton;
+using ui::editorTotalRows;
 using ui::Row;
 
 // The four input-mode buttons beside the boxes that start with Japanese input on.
@@ -37,7 +40,7 @@ ui::WindowDesign build() {
     w.back = Colour::hex(0x404040);
     w.font = Font{ui::kGothic, 9, true};
     w.icon = ":icon_torema_32";
-    w.controls = {
+    w.controls = ui::stacked(
         editorLabel("Label4", "クイズ名", 240, 120, 1215, 375).centred(),
         editorBox(free_answer_editor::nameBox, 1680, 120, 4215, 375)
             .centred()
@@ -78,17 +81,8 @@ ui::WindowDesign build() {
             .imeOn()
             .labelledBy("Label9"),
         editorLabel("Label9", "解説", 600, 4440, 735, 375).centred(),
-        editorButton(editor::make, "問題作成", 720, 5160, 975, 495, 0xFFC0C0),
-        editorButton(editor::show, "問題表示", 1800, 5160, 975, 495, 0xFFE0C0),
-        editorButton(free_answer_editor::next, "次の問題", 2880, 5160, 975, 495, 0xFFFF80),
-        editorButton(free_answer_editor::previous, "前の問題", 3960, 5160, 975, 495, 0xFFC0FF),
-        editorButton(editor::clear, "クリア", 5040, 5160, 975, 495, 0xC0FFC0),
-        editorButton(editor::registerHeader, "問題数登録", 3720, 5880, 1215, 495, 0xC0C0FF),
-        editorButton(editor::finish, "作成終了", 5040, 5880, 975, 495, 0xC0FFFF),
-        editorLabel("Label7", "総問題数", 240, 6000, 1215, 375),
-        editorNumberBox(editor::totalBox, 1680, 6000, 615, 375).labelledBy("Label7"),
-        editorLabel("Label8", "（必ず入力）", 2400, 6120, 2295, 375).gothic(11.25, false),
-    };
+        editorCommandRow(free_answer_editor::controls, 720, 5160), editorRegisterButton(3720, 5880),
+        editorFinishButton(5040, 5880), editorTotalRows(240, 6000, "（必ず入力）"));
     using namespace free_answer_editor;
     w.focusOrder = {editor::numberBox, questionBox, answer1Box,    answer2Box,
                     answer3Box,        pictureBox,  explanationBox};

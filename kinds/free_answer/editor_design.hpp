@@ -3,7 +3,6 @@
 // and an explanation, with an input-mode button beside the boxes for the question and the answers.
 
 #include "core/editor/editor_design.hpp"
-#include "core/editor/editor_kind.hpp"
 #include "core/window/design.hpp"
 
 namespace quiz {
@@ -26,10 +25,7 @@ inline constexpr ControlId answer1Mode{"Command7"};
 inline constexpr ControlId answer2Mode{"Command10"};
 inline constexpr ControlId answer3Mode{"Command11"};
 
-inline constexpr EditorControls controls{
-    editor::numberBox, nameBox, editor::totalBox, probeBox,      editor::make,
-    editor::show,      next,    previous,         editor::clear, editor::registerHeader,
-    editor::finish};
+inline constexpr EditorControls controls = editorControls(nameBox, probeBox, next, previous);
 } // namespace free_answer_editor
 
 // Built once; the reference stays valid for the life of the program.

@@ -13,9 +13,12 @@ using ui::Colour;
 using ui::Font;
 
 using ui::editorBox;
-using ui::editorButton;
+using ui::editorCommandRow;
+using ui::editorFinishButton;
 using ui::editorLabel;
 using ui::editorNumberBox;
+using ui::editorRegisterButton;
+using ui::editorTotalRows;
 
 ui::WindowDesign build() {
     ui::WindowDesign w;
@@ -28,7 +31,7 @@ ui::WindowDesign build() {
     w.back = Colour::hex(0x404040);
     w.font = Font{ui::kGothic, 9, true};
     w.icon = ":icon_nobuta_32";
-    w.controls = {
+    w.controls = ui::stacked(
         editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
         editorBox(multiple_choice_editor::nameBox, 1560, 120, 4335, 375)
             .centred()
@@ -66,17 +69,9 @@ ui::WindowDesign build() {
             .imeOn()
             .labelledBy("Label12"),
         editorLabel("Label12", "解説", 600, 4320, 735, 375),
-        editorButton(editor::make, "問題作成", 840, 5280, 975, 495, 0xFFC0C0),
-        editorButton(editor::show, "問題表示", 1920, 5280, 975, 495, 0xFFE0C0),
-        editorButton(multiple_choice_editor::next, "次の問題", 3000, 5280, 975, 495, 0xFFFF80),
-        editorButton(multiple_choice_editor::previous, "前の問題", 4080, 5280, 975, 495, 0xFFC0FF),
-        editorButton(editor::clear, "クリア", 5160, 5280, 975, 495, 0xC0FFC0),
-        editorButton(editor::registerHeader, "問題数登録", 3840, 5880, 1215, 495, 0xC0C0FF),
-        editorButton(editor::finish, "作成終了", 5160, 5880, 975, 495, 0xC0FFFF),
-        editorLabel("Label7", "総問題数", 120, 6000, 1215, 375),
-        editorNumberBox(editor::totalBox, 1560, 6000, 615, 375).labelledBy("Label7"),
-        editorLabel("Label8", "（必ず入力）", 2280, 6120, 2295, 375).gothic(11.25, false),
-    };
+        editorCommandRow(multiple_choice_editor::controls, 840, 5280),
+        editorRegisterButton(3840, 5880), editorFinishButton(5160, 5880),
+        editorTotalRows(120, 6000, "（必ず入力）"));
     using namespace multiple_choice_editor;
     w.focusOrder = {editor::numberBox, questionBox,      correctBox,     choice1Box,
                     choice2Box,        choice3Box,       editor::make,   editor::show,

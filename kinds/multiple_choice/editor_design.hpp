@@ -3,7 +3,6 @@
 // a picture name and an explanation.
 
 #include "core/editor/editor_design.hpp"
-#include "core/editor/editor_kind.hpp"
 #include "core/window/design.hpp"
 
 namespace quiz {
@@ -22,10 +21,7 @@ inline constexpr ControlId explanationBox{"Text10"};
 inline constexpr ControlId next{"Command6"};
 inline constexpr ControlId previous{"Command7"};
 
-inline constexpr EditorControls controls{
-    editor::numberBox, nameBox, editor::totalBox, probeBox,      editor::make,
-    editor::show,      next,    previous,         editor::clear, editor::registerHeader,
-    editor::finish};
+inline constexpr EditorControls controls = editorControls(nameBox, probeBox, next, previous);
 } // namespace multiple_choice_editor
 
 // Built once; the reference stays valid for the life of the program.

@@ -14,9 +14,12 @@ using ui::ControlKind;
 using ui::Font;
 
 using ui::editorBox;
-using ui::editorButton;
+using ui::editorCommandRow;
+using ui::editorFinishButton;
 using ui::editorLabel;
 using ui::editorNumberBox;
+using ui::editorRegisterButton;
+using ui::editorTotalRows;
 using ui::Row;
 
 // The two option buttons that carry the answer: no caption, on the window's ground.
@@ -37,7 +40,7 @@ ui::WindowDesign build() {
     w.back = Colour::hex(0x404040);
     w.font = Font{ui::kGothic, 9, true};
     w.icon = ":icon_sorena_32";
-    w.controls = {
+    w.controls = ui::stacked(
         editorLabel("Label11", "クイズ名", 240, 120, 1215, 375),
         editorBox(true_false_editor::nameBox, 1560, 120, 4335, 375)
             .centred()
@@ -65,17 +68,8 @@ ui::WindowDesign build() {
         editorBox(true_false_editor::pictureBox, 1560, 3960, 1935, 375).labelledBy("Label9"),
         editorLabel("Label9", "画像", 480, 4080, 735, 375),
         editorLabel("Label10", "（拡張子つきで入力）", 3720, 4080, 2175, 375).gothic(11.25, false),
-        editorButton(editor::make, "問題作成", 840, 4680, 975, 495, 0xFFC0C0),
-        editorButton(editor::show, "問題表示", 1920, 4680, 975, 495, 0xFFE0C0),
-        editorButton(true_false_editor::next, "次の問題", 3000, 4680, 975, 495, 0xFFFF80),
-        editorButton(true_false_editor::previous, "前の問題", 4080, 4680, 975, 495, 0xFFC0FF),
-        editorButton(editor::clear, "クリア", 5160, 4680, 975, 495, 0xC0FFC0),
-        editorButton(editor::registerHeader, "問題数登録", 4680, 5280, 1215, 495, 0xC0C0FF),
-        editorLabel("Label7", "総問題数", 120, 5400, 1215, 375),
-        editorNumberBox(editor::totalBox, 1560, 5400, 615, 375).labelledBy("Label7"),
-        editorLabel("Label8", "（必ず入力して下さい）", 2280, 5520, 2295, 375).gothic(11.25, false),
-        editorButton(editor::finish, "作成終了", 1560, 6000, 975, 495, 0xC0FFFF),
-    };
+        editorCommandRow(true_false_editor::controls, 840, 4680), editorRegisterButton(4680, 5280),
+        editorTotalRows(120, 5400, "（必ず入力して下さい）"), editorFinishButton(1560, 6000));
     using namespace true_false_editor;
     w.focusOrder = {editor::numberBox, questionBox,      editor::make,   editor::show,
                     editor::clear,     editor::totalBox, editor::finish, editor::registerHeader,

@@ -3,7 +3,6 @@
 // buttons, an explanation and a picture name.
 
 #include "core/editor/editor_design.hpp"
-#include "core/editor/editor_kind.hpp"
 #include "core/window/design.hpp"
 
 namespace quiz {
@@ -21,10 +20,7 @@ inline constexpr ControlId wrongOption{"Option1(1)"};
 inline constexpr ControlId next{"Command6"};
 inline constexpr ControlId previous{"Command7"};
 
-inline constexpr EditorControls controls{
-    editor::numberBox, nameBox, editor::totalBox, probeBox,      editor::make,
-    editor::show,      next,    previous,         editor::clear, editor::registerHeader,
-    editor::finish};
+inline constexpr EditorControls controls = editorControls(nameBox, probeBox, next, previous);
 } // namespace true_false_editor
 
 // Built once; the reference stays valid for the life of the program.
