@@ -42,6 +42,26 @@ Row hiddenNumber(ui::ControlId name, int left, int top) {
     return r;
 }
 
+std::array<Row, 15> sharedUpperRows(const PlayerControls& c) {
+    return {
+        caption("Label16", "問題番号", 360, 720, 1335, 375),
+        panel(c.questionNumber, 1800, 720, 615, 375, 14.25, "Label16").centred(),
+        hiddenNumber(player::totalQuestions, 2160, 240),
+        hiddenNumber(player::questionLimit, 2760, 240),
+        counter(player::askedCount, 3360, 240, "Label5"),
+        counterCaption("Label5", "問中", 4080, 240, 735, 375),
+        counter(player::correctCount, 4920, 240, "Label8"),
+        counterCaption("Label8", "問正解", 5640, 240, 1095, 375),
+        counterCaption("Label10", "正解率", 3720, 720, 1095, 375),
+        counter(player::rate, 4920, 720, "Label10"),
+        counterCaption("Label12", "％", 5640, 720, 495, 375).gothic(14.25),
+        caption("Label14", "問題", 960, 1440, 735, 375),
+        panel(player::question, 1800, 1200, 4335, 975, 11.25, "Label14"),
+        caption(c.correctCaption, "正解", 960, 2400, 735, 375).back(0xFFC0C0),
+        panel(c.correctAnswer, 1800, 2400, 375, 375, 14.25, c.correctCaption).centred(),
+    };
+}
+
 std::array<Row, 3> answerPictures(int rightLeft, int rightTop, int wrongLeft, int wrongTop,
                                   int countdownLeft, int countdownTop) {
     Row right(ControlKind::Image, player::rightPicture, "", rightLeft, rightTop, 1935, 705);

@@ -61,6 +61,9 @@ ui::Row panel(std::string name, int left, int top, int width, int height, double
 ui::Row counter(ui::ControlId name, int left, int top, std::string caption);
 // A hidden number the window keeps: the quiz's question count and this run's limit.
 ui::Row hiddenNumber(ui::ControlId name, int left, int top);
+// The upper part that sorena's and nobuta's windows share: 問題番号, the counters, the
+// question, and 正解 with the correct answer.
+std::array<ui::Row, 15> sharedUpperRows(const PlayerControls& controls);
 // 正解 and 不正解, and in front of them the countdown.
 std::array<ui::Row, 3> answerPictures(int rightLeft, int rightTop, int wrongLeft, int wrongTop,
                                       int countdownLeft, int countdownTop);

@@ -28,22 +28,7 @@ ui::WindowDesign build() {
     using namespace player_rows;
     w.controls = ui::stacked(
         Row(Shape, "Shape1", "", 0, 0, 6855, 6735).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
-        caption("Label16", "問題番号", 360, 720, 1335, 375),
-        panel(questionNumber, 1800, 720, 615, 375, 14.25, "Label16").centred(),
-        hiddenNumber(player::totalQuestions, 2160, 240),
-        hiddenNumber(player::questionLimit, 2760, 240),
-        counter(player::askedCount, 3360, 240, "Label5"),
-        counterCaption("Label5", "問中", 4080, 240, 735, 375),
-        counter(player::correctCount, 4920, 240, "Label8"),
-        counterCaption("Label8", "問正解", 5640, 240, 1095, 375),
-        counterCaption("Label10", "正解率", 3720, 720, 1095, 375),
-        counter(player::rate, 4920, 720, "Label10"),
-        counterCaption("Label12", "％", 5640, 720, 495, 375).gothic(14.25),
-        caption("Label14", "問題", 960, 1440, 735, 375),
-        panel(player::question, 1800, 1200, 4335, 975, 11.25, "Label14"),
-        caption(correctCaption, "正解", 960, 2400, 735, 375).back(0xFFC0C0),
-        panel(correctAnswer, 1800, 2400, 375, 375, 14.25, correctCaption).centred(),
-        answerPictures(2760, 2280, 2520, 2280, 2400, 2400),
+        sharedUpperRows(controls), answerPictures(2760, 2280, 2520, 2280, 2400, 2400),
         Row(Button, player::ask, "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
         Row(Button, rightButton, "○", 2400, 3120, 1095, 615)
             .back(0xFFC0C0)
