@@ -25,13 +25,8 @@ inline constexpr ControlId acceptedAnswer3{"Text5"};
 inline constexpr ControlId colourBox{"Text2"};    // hidden: the background's colour text
 inline constexpr ControlId startupTimer{"Time3"}; // one-shot: paints a stored wallpaper
 
-inline constexpr PlayerControls controls{
-    .questionNumber = questionNumber,
-    .correctAnswer = correctAnswer,
-    .correctCaption = correctCaption,
-    .colourBox = colourBox,
-    .startupTimer = startupTimer,
-};
+inline constexpr PlayerControls controls{questionNumber, correctAnswer, correctCaption, colourBox,
+                                         startupTimer};
 } // namespace free_answer_player
 
 // Built once; the references stay valid for the life of the program.
