@@ -48,7 +48,8 @@ public:
     // Reads question n of every file into the current records.
     void readQuestion(FileSystem& fs, long long n);
     // Reads record n of the question file alone into the current question record and
-    // returns its question text as read; nothing when the read failed.
+    // returns its question text as read. A read that fails leaves the record, and so the
+    // text returned, as they were.
     std::optional<std::string> probe(FileSystem& fs, long long n);
     // Sets the question boxes (and marks) from the current records, fields as read.
     void fill(ui::WindowState& window) const;
