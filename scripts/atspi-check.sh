@@ -4,10 +4,10 @@
 # tree and checks that the boxes are named by their labels, the option buttons by their marks,
 # and that the verdict of an answer is announced (scripts/atspi-check.py drives it).
 # Works as root and as an ordinary user, from any folder; bounded in time.
-# Usage: scripts/atspi-check.sh   (QUIZKIT_BUILD names the build folder, default build/)
+# Usage: scripts/atspi-check.sh   (BUILD_DIR names the build folder, default build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${QUIZKIT_BUILD:-$root/build}")"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

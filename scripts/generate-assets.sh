@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the picture generator and redraws every picture in assets/pictures/, and the beep.
-# The build folder is build/ unless QUIZKIT_BUILD_DIR names another one.
+# The build folder is build/ unless BUILD_DIR names another one.
 # Commit the pictures afterwards: the build embeds them as they are and never runs the generator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${QUIZKIT_BUILD_DIR:-build}"
+build="${BUILD_DIR:-build}"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZKIT_WERROR=ON >/dev/null
 fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the programs under Xvfb, drives them with the keyboard and mouse as a person would,
 # and saves screenshots into docs/screenshots/ (or the folder given).
-# Usage: scripts/screenshots.sh [OUTDIR]   (after scripts/build.sh; QUIZKIT_BUILD names another
+# Usage: scripts/screenshots.sh [OUTDIR]   (after scripts/build.sh; BUILD_DIR names another
 # build folder)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs/screenshots}")"
-build="$(realpath -m "${QUIZKIT_BUILD:-$root/build}")"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 bin="$build/apps"
 quiztool="$build/tools/quiztool"
 mkdir -p "$out"

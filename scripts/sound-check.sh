@@ -4,10 +4,10 @@
 # sink's monitor and counts the bursts of sound in it; the server's own event log must show one
 # playback per beep. Then, with no sound server, the same beeps must fall back to the bell.
 # Works as root and as an ordinary user, from any folder; bounded in time.
-# Usage: scripts/sound-check.sh   (QUIZKIT_BUILD names the build folder, default build/)
+# Usage: scripts/sound-check.sh   (BUILD_DIR names the build folder, default build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${QUIZKIT_BUILD:-$root/build}")"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
