@@ -27,24 +27,6 @@ namespace {
 constexpr const char* kKinds = N_("torema, sorena or nobuta");
 constexpr std::size_t kHeaderNameBytes = quiz::QuizHeader::nameField.width;
 
-// A file, or its first `limit` bytes, read without ever creating it; a missing file reads as
-// empty.
-struct FileContent {
-    bool exists = false;
-    std::string bytes;
-};
-
-std::optional<FileContent> loadFile(quiz::FileSystem& fs, const std::string& path,
-                                    std::uint64_t limit = UINT64_MAX) {
-    const auto size = fs.fileSize(path);
-    if (!size)
-        return FileContent{};
-    auto data = fs.readPrefix(path, static_cast<std::size_t>(std::min(*size, limit)));
-    if (!data)
-        return std::nullopt;
-    return FileContent{true, std::move(*data)};
-}
-
 // Loads records 1 to `records` of every file of the kind (what lies beyond is never read, so
 // memory stays bounded whatever the files' sizes); reports the first file that cannot be read.
 bool loadKind(const KindLayout& layout, quiz::FileSystem& fs, const std::string& dir,

@@ -12,6 +12,17 @@ std::string inDir(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
+std::optional<FileContent> loadFile(quiz::FileSystem& fs, const std::string& path,
+                                    std::uint64_t limit) {
+    const auto size = fs.fileSize(path);
+    if (!size)
+        return FileContent{};
+    auto data = fs.readPrefix(path, static_cast<std::size_t>(std::min(*size, limit)));
+    if (!data)
+        return std::nullopt;
+    return FileContent{true, std::move(*data)};
+}
+
 QuestionSource::QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir)
     : layout_(layout), fs_(fs), dir_(std::move(dir)) {}
 

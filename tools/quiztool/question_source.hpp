@@ -7,6 +7,7 @@
 #include "tools/quiztool/columns.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ private:
     std::string dir_;
     std::vector<std::uint64_t> sizes_; // 0 for a missing file
 };
+
+// A file, or its first `limit` bytes, read without ever creating it; a missing file (or one
+// that is not a regular file) reads as empty. Nothing when it cannot be read.
+struct FileContent {
+    bool exists = false;
+    std::string bytes;
+};
+std::optional<FileContent> loadFile(quiz::FileSystem& fs, const std::string& path,
+                                    std::uint64_t limit = UINT64_MAX);
 
 // The path of `name` in the folder `dir` ("" the current folder).
 std::string inDir(const std::string& dir, const std::string& name);

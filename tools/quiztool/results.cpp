@@ -21,14 +21,6 @@ constexpr std::size_t kColumns = std::size(quiz::kResultColumns);
 constexpr std::size_t kRateColumn = 5;
 constexpr std::size_t kUserColumn = 8;
 
-// The whole record; nothing when it is missing (or not a regular file) or cannot be read.
-std::optional<std::string> readRecord(quiz::FileSystem& fs, const std::string& path) {
-    const auto size = fs.fileSize(path);
-    if (!size)
-        return std::nullopt;
-    return fs.readPrefix(path, static_cast<std::size_t>(*size));
-}
-
 struct Learner {
     int runs = 0;
     std::string last;
@@ -115,12 +107,12 @@ int results(ResultsAction action, quiz::ProgramId program, const std::string& di
             << '\n';
         return kExitDataError;
     }
-    const std::optional<std::string> record = readRecord(fs, path);
-    if (!record) {
+    const std::optional<FileContent> record = loadFile(fs, path);
+    if (!record || !record->exists) {
         err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
         return kExitDataError;
     }
-    std::string_view text = *record;
+    std::string_view text = record->bytes;
     if (text.starts_with(quiz::kUtf8Bom))
         text.remove_prefix(quiz::kUtf8Bom.size());
     if (action == ResultsAction::Csv) {
