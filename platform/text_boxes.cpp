@@ -51,32 +51,6 @@ bool hasInsertableText(const QMimeData* source) {
     return source && source->hasText() && !insertableText(source->text(), true).isEmpty();
 }
 
-// The box's own answers to the queries an input method decides by. Qt 6.4's text widgets
-// answer `Qt::ImEnabled` with true whatever `Qt::WA_InputMethodEnabled` says, so the answer
-// is set here, after the widget has given its own.
-void answerQueries(const InputMode& mode, QEvent* event, bool takesInput) {
-    auto* query = static_cast<QInputMethodQueryEvent*>(event);
-    for (const Qt::InputMethodQuery q : {Qt::ImEnabled, Qt::ImHints}) {
-        if (query->queries() & q)
-            query->setValue(q, mode.answer(q, query->value(q), takesInput));
-    }
-    query->accept();
-}
-
-// An input-method event as the box takes it: while a conversion is being dropped, only the
-// end of the pre-edit text gets through, never a commit.
-template <class Pass>
-void takeInputMethodEvent(InputMode& mode, QInputMethodEvent* event, Pass pass) {
-    if (mode.dropping() && !event->commitString().isEmpty()) {
-        QInputMethodEvent cleared;
-        mode.noteComposition({});
-        pass(&cleared);
-        return;
-    }
-    mode.noteComposition(event->preeditString());
-    pass(event);
-}
-
 InputMode* modeOf(QWidget* box) {
     if (auto* line = qobject_cast<TextLine*>(box))
         return &line->inputMode();
@@ -86,6 +60,29 @@ InputMode* modeOf(QWidget* box) {
 }
 
 } // namespace
+
+// Qt 6.4's text widgets answer `Qt::ImEnabled` with true whatever `Qt::WA_InputMethodEnabled`
+// says, so the answer is set here, after the widget has given its own.
+void answerQueries(const InputMode& mode, QEvent* event, bool takesInput) {
+    auto* query = static_cast<QInputMethodQueryEvent*>(event);
+    for (const Qt::InputMethodQuery q : {Qt::ImEnabled, Qt::ImHints}) {
+        if (query->queries() & q)
+            query->setValue(q, mode.answer(q, query->value(q), takesInput));
+    }
+    query->accept();
+}
+
+void takeInputMethodEvent(InputMode& mode, QInputMethodEvent* event,
+                          const std::function<void(QInputMethodEvent*)>& pass) {
+    if (mode.dropping() && !event->commitString().isEmpty()) {
+        QInputMethodEvent cleared;
+        mode.noteComposition({});
+        pass(&cleared);
+        return;
+    }
+    mode.noteComposition(event->preeditString());
+    pass(event);
+}
 
 QVariant InputMode::answer(Qt::InputMethodQuery query, const QVariant& own, bool takesInput) const {
     if (query == Qt::ImEnabled)
@@ -141,30 +138,7 @@ void dropComposition(QWidget* box) {
     mode->setDropping(false);
 }
 
-TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {}
-
-QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
-    return mode_.answer(query, QPlainTextEdit::inputMethodQuery(query),
-                        isEnabled() && !isReadOnly());
-}
-
-QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
-    return mode_.answer(query, QPlainTextEdit::inputMethodQuery(query, std::move(argument)),
-                        isEnabled() && !isReadOnly());
-}
-
-bool TextArea::event(QEvent* event) {
-    const bool handled = QPlainTextEdit::event(event);
-    if (event->type() != QEvent::InputMethodQuery)
-        return handled;
-    answerQueries(mode_, event, isEnabled() && !isReadOnly());
-    return true;
-}
-
-void TextArea::inputMethodEvent(QInputMethodEvent* event) {
-    takeInputMethodEvent(mode_, event,
-                         [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
-}
+TextArea::TextArea(QWidget* parent) : InputMethodBox(parent) {}
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
     return !isReadOnly() && hasInsertableText(source);
@@ -184,31 +158,9 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
-TextLine::TextLine(QWidget* parent) : QLineEdit(parent) {
+TextLine::TextLine(QWidget* parent) : InputMethodBox(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { before_ = text(); });
     connect(this, &QLineEdit::textEdited, this, &TextLine::userEdited);
-}
-
-QVariant TextLine::inputMethodQuery(Qt::InputMethodQuery query) const {
-    return mode_.answer(query, QLineEdit::inputMethodQuery(query), isEnabled() && !isReadOnly());
-}
-
-QVariant TextLine::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
-    return mode_.answer(query, QLineEdit::inputMethodQuery(query, std::move(argument)),
-                        isEnabled() && !isReadOnly());
-}
-
-bool TextLine::event(QEvent* event) {
-    const bool handled = QLineEdit::event(event);
-    if (event->type() != QEvent::InputMethodQuery)
-        return handled;
-    answerQueries(mode_, event, isEnabled() && !isReadOnly());
-    return true;
-}
-
-void TextLine::inputMethodEvent(QInputMethodEvent* event) {
-    takeInputMethodEvent(mode_, event,
-                         [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
 }
 
 void TextLine::userEdited() {

@@ -17,6 +17,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <utility>
+
 class QInputMethodEvent;
 class QMimeData;
 
@@ -67,52 +70,83 @@ bool isComposing(const QWidget* box);
 // the box no longer shows it. The box's text is left as it is.
 void dropComposition(QWidget* box);
 
+// The box's own answers to the queries an input method decides by, set on a query event
+// after the widget has given its own.
+void answerQueries(const InputMode& mode, QEvent* event, bool takesInput);
+// An input-method event as a box takes it: while a conversion is being dropped, only the end of
+// the pre-edit text gets through to `pass`, never a commit.
+void takeInputMethodEvent(InputMode& mode, QInputMethodEvent* event,
+                          const std::function<void(QInputMethodEvent*)>& pass);
+
+// What both boxes do for input methods, over Qt's one-line or multi-line box.
+template <class Base> class InputMethodBox : public Base {
+public:
+    using Base::Base;
+    InputMode& inputMode() { return mode_; }
+    const InputMode& inputMode() const { return mode_; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return mode_.answer(query, Base::inputMethodQuery(query), takesInput());
+    }
+
+protected:
+    // The two-argument form Qt's own widget offers to QInputMethod::queryFocusObject; each box
+    // declares it Q_INVOKABLE itself, as moc wants.
+    QVariant answerQuery(Qt::InputMethodQuery query, QVariant argument) const {
+        return mode_.answer(query, Base::inputMethodQuery(query, std::move(argument)),
+                            takesInput());
+    }
+    bool event(QEvent* event) override {
+        const bool handled = Base::event(event);
+        if (event->type() != QEvent::InputMethodQuery)
+            return handled;
+        answerQueries(mode_, event, takesInput());
+        return true;
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        takeInputMethodEvent(mode_, event,
+                             [this](QInputMethodEvent* e) { Base::inputMethodEvent(e); });
+    }
+
+private:
+    bool takesInput() const { return this->isEnabled() && !this->isReadOnly(); }
+
+    InputMode mode_;
+};
+
 // A multi-line box.
-class TextArea : public QPlainTextEdit {
+class TextArea : public InputMethodBox<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit TextArea(QWidget* parent = nullptr);
-    InputMode& inputMode() { return mode_; }
-    const InputMode& inputMode() const { return mode_; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    // Qt's own widget offers this form to QInputMethod::queryFocusObject; it answers the same.
-    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+    using InputMethodBox::inputMethodQuery;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+        return answerQuery(query, std::move(argument));
+    }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-    bool event(QEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-
-private:
-    InputMode mode_;
 };
 
 // A one-line box. Qt's own box has no hook for pasting; each edit by the user is checked
 // instead, and what it inserted is made insertable before anyone hears of the edit.
-class TextLine : public QLineEdit {
+class TextLine : public InputMethodBox<QLineEdit> {
     Q_OBJECT
 public:
     explicit TextLine(QWidget* parent = nullptr);
-    InputMode& inputMode() { return mode_; }
-    const InputMode& inputMode() const { return mode_; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    // Qt's own widget offers this form to QInputMethod::queryFocusObject; it answers the same.
-    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+    using InputMethodBox::inputMethodQuery;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+        return answerQuery(query, std::move(argument));
+    }
 
 signals:
     // The user changed the text (typing, pasting, dropping); `text` is what the box now holds.
     void edited(const QString& text);
 
-protected:
-    bool event(QEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-
 private:
     void userEdited();
 
     QString before_; // the text before the latest change
-    InputMode mode_;
 };
 
 } // namespace quiz::qt
