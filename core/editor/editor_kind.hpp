@@ -44,6 +44,7 @@ public:
 
     const EditorControls& controls() const { return traits_.controls; }
     const EditorTraits& traits() const { return traits_; }
+    const FieldTable& table() const { return table_; }
 
     // Reads question n of every file into the current records.
     void readQuestion(FileSystem& fs, long long n);

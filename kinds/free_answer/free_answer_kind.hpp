@@ -6,14 +6,10 @@
 #include "kinds/free_answer/free_answer_records.hpp"
 #include "kinds/free_answer/judging_choice.hpp"
 
-#include <array>
-
 namespace quiz {
 
 // The program's current records of torema's two question files, shared by its windows.
 struct FreeAnswerRecords {
-    static constexpr std::array<const char*, 2> files{kFreeAnswerQuestionFile,
-                                                      kFreeAnswerExtraFile};
     FreeAnswerQuestionRecord question;
     FreeAnswerExtraRecord extra;
 };

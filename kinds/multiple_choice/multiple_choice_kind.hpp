@@ -10,8 +10,6 @@ namespace quiz {
 
 // The program's current records of nobuta's two question files, shared by its windows.
 struct MultipleChoiceRecords {
-    static constexpr std::array<const char*, 2> files{kMultipleChoiceQuestionFile,
-                                                      kMultipleChoiceExplanationFile};
     MultipleChoiceQuestionRecord question;
     MultipleChoiceExplanationRecord explanation;
 };

@@ -4,13 +4,10 @@
 #include "core/run/question_kind.hpp"
 #include "kinds/true_false/true_false_records.hpp"
 
-#include <array>
-
 namespace quiz {
 
 // The program's current record of sorena's question file, shared by its windows.
 struct TrueFalseRecords {
-    static constexpr std::array<const char*, 1> files{kTrueFalseFile};
     TrueFalseRecord question;
 };
 
