@@ -27,12 +27,12 @@ using namespace quiztool;
 std::string limitsLine(quiz::ProgramId id) {
     std::string line;
     for (const Column& column : layoutOf(id).columns) {
-        const auto* text = std::get_if<TextCell>(&column.cell);
-        if (!text || text->maxChars == 0)
+        if (!column.field || !std::holds_alternative<quiz::TextValue>(column.field->value) ||
+            column.field->limit == 0)
             continue;
         if (!line.empty())
             line += ", ";
-        line += std::string(column.name) + " " + std::to_string(text->maxChars);
+        line += std::string(column.name) + " " + std::to_string(column.field->limit);
     }
     return line;
 }

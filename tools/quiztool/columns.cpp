@@ -16,19 +16,11 @@ namespace {
 
 // The columns of a kind: the question number, then its fields in table order.
 KindLayout layoutFrom(const quiz::FieldTable& table) {
-    KindLayout layout{
-        {table.files.begin(), table.files.end()}, {{"number", 0, NumberCell{}, Role::Number}}, 0};
+    KindLayout layout{{table.files.begin(), table.files.end()}, {{"number", Role::Number}}, 0};
     for (const quiz::QuestionField& f : table.fields) {
         if (f.role == Role::Question)
             layout.questionColumn = layout.columns.size();
-        Column column{f.column, f.file, NumberCell{}, f.role};
-        if (const auto* text = std::get_if<quiz::TextValue>(&f.value))
-            column.cell = TextCell{text->field, f.limit, f.role == Role::Question};
-        else if (const auto* number = std::get_if<quiz::NumberValue>(&f.value))
-            column.cell = NumberFieldCell{number->field, number->lo, number->hi};
-        else
-            column.cell = MarkCell{std::get<quiz::MarkValue>(f.value).field};
-        layout.columns.push_back(column);
+        layout.columns.push_back({f.column, f.role, &f});
     }
     return layout;
 }
@@ -51,20 +43,21 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-std::string textError(const Column& column, const TextCell& cell, std::string_view text) {
+std::string textError(const Column& column, const quiz::FixedText& field, std::string_view text) {
+    const quiz::QuestionField& f = *column.field;
     const std::string name(column.name);
     if (const auto bad = firstUnholdable(text))
         return fill(tr("{1}: {2} cannot be stored in code page 932"), {name, *bad});
-    if (cell.isQuestion && quiz::trimBlanks(text).empty())
+    if (f.role == Role::Question && quiz::trimBlanks(text).empty())
         return fill(tr("{1} is empty"), {name});
     const std::size_t chars = editorLength(text);
-    if (cell.maxChars != 0 && chars > cell.maxChars)
+    if (f.limit != 0 && chars > f.limit)
         return fill(tr("{1} has {2} characters; at most {3} are allowed"),
-                    {name, std::to_string(chars), std::to_string(cell.maxChars)});
+                    {name, std::to_string(chars), std::to_string(f.limit)});
     const std::size_t bytes = quiz::cp932Length(text);
-    if (bytes > cell.field.width)
+    if (bytes > field.width)
         return fill(tr("{1} takes {2} bytes in code page 932; its field holds {3}"),
-                    {name, std::to_string(bytes), std::to_string(cell.field.width)});
+                    {name, std::to_string(bytes), std::to_string(field.width)});
     return {};
 }
 
@@ -101,21 +94,21 @@ QuestionRecords emptyRecords(const KindLayout& layout) {
 
 bool isPresent(const KindLayout& layout, const QuestionRecords& records) {
     const Column& q = layout.columns[layout.questionColumn];
-    const auto& cell = std::get<TextCell>(q.cell);
-    return !quiz::trimBlanks(cell.field.get(records[q.file])).empty();
+    const auto& text = std::get<quiz::TextValue>(q.field->value);
+    return !quiz::trimBlanks(text.field.get(records[q.file()])).empty();
 }
 
 std::string readCell(const Column& column, const QuestionRecords& records, long long number,
                      std::string* warning) {
-    const std::span<const std::uint8_t> record = records[column.file];
-    if (std::holds_alternative<NumberCell>(column.cell))
+    if (!column.field)
         return quiz::decimalText(number);
-    if (const auto* text = std::get_if<TextCell>(&column.cell))
+    const std::span<const std::uint8_t> record = records[column.file()];
+    const auto& value = column.field->value;
+    if (const auto* text = std::get_if<quiz::TextValue>(&value))
         return trimTrailingBlanks(text->field.get(record));
-    if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+    if (const auto* num = std::get_if<quiz::NumberValue>(&value))
         return quiz::decimalText(num->field.get(record));
-    const auto& mark = std::get<MarkCell>(column.cell);
-    const std::int16_t raw = mark.field.raw(record);
+    const std::int16_t raw = std::get<quiz::MarkValue>(value).field.raw(record);
     if (raw == -1)
         return "○";
     if (raw == 0)
@@ -130,7 +123,7 @@ std::optional<std::string> checkCell(const Column& column, std::string_view text
     const std::string name(column.name);
     if (!isValidUtf8(text))
         return fill(tr("{1}: not valid UTF-8"), {name});
-    if (std::holds_alternative<NumberCell>(column.cell)) {
+    if (!column.field) {
         const auto n = wholeNumber(text);
         if (!n || *n < kFirstQuestion || *n > kLastQuestion)
             return fill(tr("{1} must be a whole number from {2} to {3}, not {4}"),
@@ -138,31 +131,35 @@ std::optional<std::string> checkCell(const Column& column, std::string_view text
                          quoted(text)});
         return std::nullopt;
     }
-    if (const auto* num = std::get_if<NumberFieldCell>(&column.cell)) {
+    const auto& value = column.field->value;
+    if (const auto* num = std::get_if<quiz::NumberValue>(&value)) {
         if (!quiz::isNumberIn(text, num->lo, num->hi))
             return fill(tr("{1} must be a number from {2} to {3}, not {4}"),
                         {name, std::to_string(num->lo), std::to_string(num->hi), quoted(text)});
         return std::nullopt;
     }
-    if (std::holds_alternative<MarkCell>(column.cell)) {
+    if (std::holds_alternative<quiz::MarkValue>(value)) {
         if (text != "○" && text != "×")
             return fill(tr("{1} must be ○ or ×, not {2}"), {name, quoted(text)});
         return std::nullopt;
     }
-    std::string error = textError(column, std::get<TextCell>(column.cell), text);
+    std::string error = textError(column, std::get<quiz::TextValue>(value).field, text);
     if (error.empty())
         return std::nullopt;
     return error;
 }
 
 void storeCell(const Column& column, QuestionRecords& records, std::string_view text) {
-    const std::span<std::uint8_t> record = records[column.file];
-    if (const auto* t = std::get_if<TextCell>(&column.cell))
+    if (!column.field)
+        return;
+    const std::span<std::uint8_t> record = records[column.file()];
+    const auto& value = column.field->value;
+    if (const auto* t = std::get_if<quiz::TextValue>(&value))
         t->field.set(record, text);
-    else if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+    else if (const auto* num = std::get_if<quiz::NumberValue>(&value))
         num->field.set(record, quiz::toInt16(quiz::boxNumber(text)));
-    else if (const auto* mark = std::get_if<MarkCell>(&column.cell))
-        mark->field.set(record, text == "○");
+    else
+        std::get<quiz::MarkValue>(value).field.set(record, text == "○");
 }
 
 std::optional<long long> wholeNumber(std::string_view text) {

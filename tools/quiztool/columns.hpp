@@ -15,7 +15,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace quiztool {
@@ -25,34 +24,16 @@ inline constexpr long long kLastQuestion = 1000;
 
 using quiz::QuestionFile;
 
-// The question number: no field of its own, it is the record number.
-struct NumberCell {};
-// A text field. maxChars is the editor's limit in characters (0: none); the question
-// column decides whether a question is present, so it may not be left empty.
-struct TextCell {
-    quiz::FixedText field;
-    std::size_t maxChars = 0;
-    bool isQuestion = false;
-};
-// A 16-bit number the editor takes as a plain number from lo to hi.
-struct NumberFieldCell {
-    quiz::Int16 field;
-    int lo;
-    int hi;
-};
-// A ○/× answer, stored as -1 (○) or 0 (×).
-struct MarkCell {
-    quiz::Flag16 field;
-};
-
 // What a column means to a quiz, for formats that have their own places for these (GIFT).
 using Role = quiz::FieldRole;
 
+// A CSV column: the question number, or one field of the kind's field table, whose editor
+// limits the import checks by.
 struct Column {
     std::string_view name;
-    std::size_t file; // index into KindLayout::files
-    std::variant<NumberCell, TextCell, NumberFieldCell, MarkCell> cell;
     Role role;
+    const quiz::QuestionField* field = nullptr; // nothing: the number column
+    std::size_t file() const { return field ? field->file : 0; }
 };
 
 struct KindLayout {

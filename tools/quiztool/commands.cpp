@@ -73,7 +73,7 @@ std::string joined(const std::vector<std::string>& names) {
 void warnAbout(const QuestionSource& source, const Column& column, long long n,
                const std::string& warning, std::ostream& err) {
     err << fill(tr("quiztool: {1}: question {2}: {3}"),
-                {source.pathOf(column.file), std::to_string(n), warning})
+                {source.pathOf(column.file()), std::to_string(n), warning})
         << '\n';
 }
 
@@ -425,11 +425,14 @@ std::string checksOf(quiz::ProgramId id) {
     std::vector<std::string> items;
     std::string rules;
     for (const Column& column : layoutOf(id).columns) {
-        if (const auto* text = std::get_if<TextCell>(&column.cell); text && text->maxChars)
-            items.push_back(std::string(column.name) + " " + std::to_string(text->maxChars));
-        else if (std::holds_alternative<MarkCell>(column.cell))
+        if (!column.field)
+            continue;
+        const auto& value = column.field->value;
+        if (std::holds_alternative<quiz::TextValue>(value) && column.field->limit)
+            items.push_back(std::string(column.name) + " " + std::to_string(column.field->limit));
+        else if (std::holds_alternative<quiz::MarkValue>(value))
             rules += fill(tr("; {1} is ○ or ×"), {column.name});
-        else if (const auto* num = std::get_if<NumberFieldCell>(&column.cell))
+        else if (const auto* num = std::get_if<quiz::NumberValue>(&value))
             rules += fill(tr("; {1} is {2} to {3}"),
                           {column.name, std::to_string(num->lo), std::to_string(num->hi)});
     }

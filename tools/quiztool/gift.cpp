@@ -74,8 +74,8 @@ std::optional<std::string> giftQuestion(const KindLayout& layout, const Question
             correct = &column;
             break;
         case Role::Answer:
-            if (const auto* mark = std::get_if<MarkCell>(&column.cell)) {
-                const std::int16_t raw = mark->field.raw(records[column.file]);
+            if (const auto* mark = std::get_if<quiz::MarkValue>(&column.field->value)) {
+                const std::int16_t raw = mark->field.raw(records[column.file()]);
                 if (raw != -1 && raw != 0) {
                     if (warning)
                         *warning = fill(tr("{1} holds {2}, neither -1 (○) nor 0 (×); not "
@@ -93,7 +93,7 @@ std::optional<std::string> giftQuestion(const KindLayout& layout, const Question
     }
     if (correct) {
         const long long right =
-            std::get<NumberFieldCell>(correct->cell).field.get(records[correct->file]);
+            std::get<quiz::NumberValue>(correct->field->value).field.get(records[correct->file()]);
         if (right < 1 || right > static_cast<long long>(choices.size())) {
             if (warning)
                 *warning = fill(tr("{1} holds {2}, not the number of a choice; not exported"),
