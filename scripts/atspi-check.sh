@@ -16,9 +16,10 @@ cmake --build "$build" --target sorena quiztool >/dev/null
 
 work="$(mktemp -d)"
 xvfb=""
+source "$root/scripts/lib/cleanup.sh"
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  end_processes "$xvfb"
+  remove_work "$work"
 }
 trap cleanup EXIT
 bash "$root/scripts/seed-sample.sh" sorena "$work/quiz" "$build/tools/quiztool" >/dev/null

@@ -71,12 +71,13 @@ start_xvfb
 xvfb=$XVFB_PID
 daemon=""
 app=""
+source "$root/scripts/lib/cleanup.sh"
 cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  end_processes "$app"
   if [ "$im" = ibus ]; then timeout 5 ibus exit >/dev/null 2>&1 || true; fi
-  if [ -n "$daemon" ]; then kill "$daemon" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  # fcitx5 writes its settings into the home below as it ends.
+  end_processes "$daemon" "$xvfb"
+  remove_work "$work"
 }
 trap cleanup EXIT
 

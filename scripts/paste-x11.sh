@@ -19,10 +19,10 @@ source "$root/scripts/lib/xvfb.sh"
 start_xvfb 1024x768x24 96
 xvfb=$XVFB_PID
 app=""
+source "$root/scripts/lib/cleanup.sh"
 cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  end_processes "$app" "$xvfb"
+  remove_work "$work"
 }
 trap cleanup EXIT
 

@@ -15,10 +15,10 @@ source "$root/scripts/lib/xvfb.sh"
 start_xvfb
 xvfb=$XVFB_PID
 app=""
+source "$root/scripts/lib/cleanup.sh"
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  end_processes "$app" "$xvfb"
+  remove_work "$work"
 }
 trap cleanup EXIT
 

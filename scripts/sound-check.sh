@@ -18,10 +18,10 @@ beeps=3
 
 work="$(mktemp -d)"
 pids=()
+source "$root/scripts/lib/cleanup.sh"
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  end_processes "${pids[@]}"
+  remove_work "$work"
 }
 trap cleanup EXIT
 
