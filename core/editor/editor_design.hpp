@@ -65,6 +65,28 @@ inline Row editorBox(std::string name, int left, int top, int width, int height)
     return Row(ControlKind::TextBox, std::move(name), "", left, top, width, height);
 }
 
+// Boxes for Japanese text, which start with Japanese input on and are named by their label:
+// one line high...
+inline Row editorTextLine(std::string name, int left, int top, int width, std::string label) {
+    Row r = editorBox(std::move(name), left, top, width, 375);
+    r.imeOn().labelledBy(std::move(label));
+    return r;
+}
+
+// ...or a box of several lines (question, explanation).
+inline Row editorTextArea(std::string name, int left, int top, int width, std::string label) {
+    Row r = editorBox(std::move(name), left, top, width, 975);
+    r.multiLine().imeOn().labelledBy(std::move(label));
+    return r;
+}
+
+// The hidden box that holds the stored question text while an overwrite is asked about.
+inline Row editorProbeBox(std::string name, int left, int top, int width) {
+    Row r = editorBox(std::move(name), left, top, width, 375);
+    r.hidden();
+    return r;
+}
+
 // Boxes that take a number (question number, total, correct choice): centred, 11.25 pt, and
 // they ask input methods for half-width digits.
 inline Row editorNumberBox(std::string name, int left, int top, int width, int height) {
@@ -96,6 +118,22 @@ inline Row editorRegisterButton(int left, int top) {
 
 inline Row editorFinishButton(int left, int top) {
     return editorButton(editor::finish, "作成終了", left, top, 975, 495, 0xC0FFFF);
+}
+
+// The editor window (Form1) at its place on the screen, without its controls: 問題作成 on a
+// dark grey ground, in 9 pt bold Gothic.
+inline WindowDesign editorWindow(const char* icon, int left, int top, int width, int height) {
+    WindowDesign w;
+    w.name = "Form1";
+    w.caption = "問題作成";
+    w.clientWidth = width;
+    w.clientHeight = height;
+    w.left = left;
+    w.top = top;
+    w.back = Colour::hex(0x404040);
+    w.font = Font{kGothic, 9, true};
+    w.icon = icon;
+    return w;
 }
 
 // 総問題数 (Label7), its box and the note below it that asks for it.
