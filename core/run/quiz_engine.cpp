@@ -50,6 +50,18 @@ void QuizEngine::noteMiss() {
         missed_.push_back(*run.currentNumber);
 }
 
+void QuizEngine::judge(const std::string& answer) {
+    if (kind_.judgeAnswer(ctx_, answer)) {
+        control(player::rightPicture).visible = true;
+        ++run.correctCount;
+        ctx_.platform.beep();
+    } else {
+        control(player::wrongPicture).visible = true;
+        noteMiss();
+    }
+    run.rateText = rateText(run.correctCount, run.askedCount);
+}
+
 void QuizEngine::runFinished() {
     lastMissed_ = missed_;
     ctx_.window.setMenuEnabled(menu::reviewMissed, !lastMissed_.empty());
@@ -182,15 +194,7 @@ void QuizEngine::recordAnswer(const std::string& answer) {
         if (vars_.flag2 == 1)
             kind_.revealAnswer(ctx_, true);
         control(player::ask).enabled = true;
-        if (kind_.judgeAnswer(ctx_, answer)) {
-            control(player::rightPicture).visible = true;
-            ++run.correctCount;
-            ctx_.platform.beep();
-        } else {
-            control(player::wrongPicture).visible = true;
-            noteMiss();
-        }
-        run.rateText = rateText(run.correctCount, run.askedCount);
+        judge(answer);
         if (vars_.flag == 1) {
             finishRun(rules_.answerEndThreshold);
         } else {
@@ -202,15 +206,7 @@ void QuizEngine::recordAnswer(const std::string& answer) {
     if (rules_.hideCountdownFirstOnAnswer)
         control(player::countdown).visible = false;
     ++run.askedCount;
-    if (kind_.judgeAnswer(ctx_, answer)) {
-        control(player::rightPicture).visible = true;
-        ++run.correctCount;
-        ctx_.platform.beep();
-    } else {
-        control(player::wrongPicture).visible = true;
-        noteMiss();
-    }
-    run.rateText = rateText(run.correctCount, run.askedCount);
+    judge(answer);
     kind_.lockAnswer(ctx_);
     if (vars_.flag2 == 1)
         kind_.revealAnswer(ctx_, true);

@@ -74,6 +74,9 @@ private:
     int runLength() const;
     bool allDrawn() const;
     void noteMiss();
+    // Judges an answer: the right or wrong picture, the beep for a right one, the counts and
+    // the rate.
+    void judge(const std::string& answer);
     void runFinished();
 
     ui::ControlState& control(ui::ControlId id) { return ctx_.window[id]; }
