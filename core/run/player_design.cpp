@@ -10,6 +10,17 @@ using ui::kPop;
 using ui::kRoundGothic;
 using ui::Row;
 
+ui::WindowDesign playerWindow(const char* icon, int width, int height, double points) {
+    ui::WindowDesign w;
+    w.name = "Form2";
+    w.clientWidth = width;
+    w.clientHeight = height;
+    w.back = ui::Colour::hex(0x008080);
+    w.font = ui::Font{kGothic, points, true};
+    w.icon = icon;
+    return w;
+}
+
 Row caption(std::string name, std::string text, int left, int top, int width, int height) {
     Row r(ControlKind::Label, std::move(name), std::move(text), left, top, width, height);
     r.border().centred().systemColours().font(kRoundGothic, 14.25);

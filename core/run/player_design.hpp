@@ -48,6 +48,9 @@ struct PlayerControls {
 // Rows of the player windows' control tables.
 namespace player_rows {
 
+// The player window (Form2), without its controls: no caption of its own (the quiz's name
+// goes there), on a teal ground, in bold Gothic of the given size.
+ui::WindowDesign playerWindow(const char* icon, int width, int height, double points);
 // A caption in a box: 問題番号, 問題, 解答, 解説, 選択肢 (and 正解 on a ground of its own).
 ui::Row caption(std::string name, std::string text, int left, int top, int width, int height);
 // A white caption on the window's ground beside the counters: 問中, 問正解, 正解率.

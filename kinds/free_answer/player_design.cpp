@@ -10,7 +10,6 @@ namespace quiz {
 namespace {
 
 using ui::Colour;
-using ui::Font;
 
 using ui::Row;
 using namespace ui::rows;
@@ -21,14 +20,8 @@ constexpr const char* kIcon = ":icon_torema_32";
 ui::WindowDesign buildPlayer() {
     using ui::kGothic;
     using ui::kRoundGothic;
-    ui::WindowDesign w;
-    w.name = "Form2";
-    w.clientWidth = 6780;
-    w.clientHeight = 6405;
-    w.back = Colour::hex(0x008080);
-    w.font = Font{kGothic, 9, true};
-    w.icon = kIcon;
     using namespace player_rows;
+    ui::WindowDesign w = playerWindow(kIcon, 6780, 6405, 9);
     w.controls = ui::stacked(
         Row(Shape, "Shape1", "", 0, 0, 6855, 6375).hatch(ui::Hatch::FallingRight, 0xE0E0E0),
         caption("Label13", "問題番号", 120, 600, 1335, 375),

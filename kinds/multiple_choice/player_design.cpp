@@ -10,9 +10,6 @@
 namespace quiz {
 namespace {
 
-using ui::Colour;
-using ui::Font;
-
 using ui::Row;
 using namespace ui::rows;
 using namespace multiple_choice_player;
@@ -26,14 +23,8 @@ Row choiceNumber(std::size_t k, int top) {
 
 ui::WindowDesign build() {
     using ui::kGothic;
-    ui::WindowDesign w;
-    w.name = "Form2";
-    w.clientWidth = 6795;
-    w.clientHeight = 6525;
-    w.back = Colour::hex(0x008080);
-    w.font = Font{kGothic, 9, true};
-    w.icon = ":icon_nobuta_32";
     using namespace player_rows;
+    ui::WindowDesign w = playerWindow(":icon_nobuta_32", 6795, 6525, 9);
     w.controls = ui::stacked(
         Row(Shape, "Shape2", "", 0, -120, 6855, 6615).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
         sharedUpperRows(controls), answerPictures(2520, 2250, 2520, 2280, 2400, 2350),

@@ -9,23 +9,14 @@
 namespace quiz {
 namespace {
 
-using ui::Colour;
-using ui::Font;
-
 using ui::Row;
 using namespace ui::rows;
 
 ui::WindowDesign build() {
     using ui::kGothic;
     using namespace true_false_player;
-    ui::WindowDesign w;
-    w.name = "Form2";
-    w.clientWidth = 6780;
-    w.clientHeight = 6405;
-    w.back = Colour::hex(0x008080);
-    w.font = Font{kGothic, 14.25, true};
-    w.icon = ":icon_sorena_32";
     using namespace player_rows;
+    ui::WindowDesign w = playerWindow(":icon_sorena_32", 6780, 6405, 14.25);
     w.controls = ui::stacked(
         Row(Shape, "Shape1", "", 0, 0, 6855, 6735).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
         sharedUpperRows(controls), answerPictures(2760, 2280, 2520, 2280, 2400, 2400),
