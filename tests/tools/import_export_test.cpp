@@ -236,6 +236,39 @@ TEST(Export, AFinalRecordCutShortStillCountsWhileItsQuestionIsThere) {
     EXPECT_EQ(rows[2].fields[1], "2");
 }
 
+TEST(Export, ReadsEveryRecordAcrossBlocksInFewReads) {
+    // 150 questions, read in blocks: the extra file ends inside the second block, and the
+    // question file's last record is cut short.
+    MemoryFileSystem fs;
+    constexpr int kQuestions = 150, kExtras = 70;
+    for (int n = 1; n <= kQuestions; ++n) {
+        quiz::FreeAnswerQuestionRecord q;
+        q.setQuestion("問" + std::to_string(n));
+        q.setAnswer1("答" + std::to_string(n));
+        put(fs, quiz::kFreeAnswerQuestionFile, n, q);
+        if (n <= kExtras) {
+            quiz::FreeAnswerExtraRecord x;
+            x.setExplanation("解" + std::to_string(n));
+            put(fs, quiz::kFreeAnswerExtraFile, n, x);
+        }
+    }
+    std::string& questions = fs.files[quiz::kFreeAnswerQuestionFile];
+    questions.resize(questions.size() - quiz::FreeAnswerQuestionRecord::length / 2);
+    fs.calls.clear();
+    const auto out = runTool(fs, {"export", "torema"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    const auto rows = parseCsv(out.out);
+    ASSERT_EQ(rows.size(), kQuestions + 1u);
+    for (int n = 1; n <= kQuestions; ++n) {
+        const auto& f = rows[static_cast<std::size_t>(n)].fields;
+        EXPECT_EQ(f[0], std::to_string(n));
+        EXPECT_EQ(f[1], "問" + std::to_string(n));
+        EXPECT_EQ(f[5], n <= kExtras ? "解" + std::to_string(n) : "") << n;
+    }
+    // Three blocks of the question file and two of the extra file; not a read per record.
+    EXPECT_LE(fs.calls[MemoryFileSystem::Op::ReadAt], 5);
+}
+
 TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning) {
     MemoryFileSystem fs;
     quiz::TrueFalseRecord r;

@@ -1,7 +1,8 @@
 #pragma once
 // A kind's questions read from its files one question at a time, through the file system
-// seam: only the records asked for are read, so a file of any size costs a record's worth of
-// memory. A missing file reads as empty and is never created.
+// seam. Records are read in blocks of up to kBlockRecords, beginning at the one asked for, so
+// a file of any size costs a block's worth of memory and a file read in order costs few reads.
+// A missing file reads as empty and is never created.
 
 #include "core/records/file_system.hpp"
 #include "tools/quiztool/columns.hpp"
@@ -16,6 +17,8 @@ namespace quiztool {
 
 class QuestionSource {
 public:
+    static constexpr std::uint64_t kBlockRecords = 64;
+
     QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir);
 
     // Takes the size of each file. Always true today: a file whose size cannot be taken
@@ -32,10 +35,17 @@ public:
     std::string pathOf(std::size_t file) const;
 
 private:
+    // Reads the block of `file` that begins with record `first`.
+    bool readBlock(std::size_t file, long long first);
+    std::uint64_t blockStart(std::size_t file) const;
+
     const KindLayout& layout_;
     quiz::FileSystem& fs_;
     std::string dir_;
     std::vector<std::uint64_t> sizes_; // 0 for a missing file
+    // Per file: the bytes last read, from the start of record blockFirst_ (1-based, 0 none).
+    std::vector<std::vector<std::uint8_t>> blocks_;
+    std::vector<long long> blockFirst_;
 };
 
 // A file, or its first `limit` bytes, read without ever creating it; a missing file (or one
