@@ -45,15 +45,19 @@ inline constexpr std::array<NumberItem, 7> answerTimes{{{ControlId{"mnu5s"}, 5},
                                                         {ControlId{"mnu30s"}, 30},
                                                         {ControlId{"mnu60s"}, 60},
                                                         {ControlId{"mnunl"}, 0}}};
-// 背景: the fixed colours by the mode name the settings file stores, then the others.
+// 背景: the fixed colours, each with the mode name the settings file stores, its caption and
+// the colour it paints (&H00BBGGRR); then the others.
 struct ColourItem {
     ControlId item;
     const char* mode;
+    const char* caption;
+    ui::Colour colour;
 };
-inline constexpr std::array<ColourItem, 4> fixedColours{{{ControlId{"mnured"}, "red"},
-                                                         {ControlId{"mnublue"}, "blue"},
-                                                         {ControlId{"mnugreen"}, "green"},
-                                                         {ControlId{"mnublack"}, "black"}}};
+inline constexpr std::array<ColourItem, 4> fixedColours{
+    {{ControlId{"mnured"}, "red", "赤", ui::Colour{0x0000FF}},
+     {ControlId{"mnublue"}, "blue", "青", ui::Colour{0xC00000}},
+     {ControlId{"mnugreen"}, "green", "緑", ui::Colour{0x808000}},
+     {ControlId{"mnublack"}, "black", "黒", ui::Colour{0x000000}}}};
 inline constexpr ControlId changeColour{"mnuchange"};
 inline constexpr ControlId storedColour{"mnusettei"};
 inline constexpr ControlId pictureFile{"mnufile"};

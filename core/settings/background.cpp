@@ -43,24 +43,19 @@ int component(double r) {
 } // namespace
 
 std::optional<Colour> fixedModeColour(std::string_view mode) {
-    if (mode == "red")
-        return Colour{0x0000FF};
-    if (mode == "blue")
-        return Colour{0xC00000};
-    if (mode == "green")
-        return Colour{0x808000};
-    if (mode == "black")
-        return Colour{0x000000};
+    for (const menu::ColourItem& c : menu::fixedColours)
+        if (mode == c.mode)
+            return c.colour;
     return std::nullopt;
 }
 
 bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
     ui::WindowState& w = state(ctx);
-    for (const auto& [name, mode] : menu::fixedColours) {
-        if (name == item) {
+    for (const menu::ColourItem& c : menu::fixedColours) {
+        if (c.item == item) {
             w.windowPicture = {};
-            w.setBackground(*fixedModeColour(mode));
-            save(ctx, mode);
+            w.setBackground(c.colour);
+            save(ctx, c.mode);
             return true;
         }
     }
