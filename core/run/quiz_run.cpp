@@ -38,11 +38,6 @@ std::optional<ui::ControlId> endPictureBox(EndPicture picture) {
     return std::nullopt;
 }
 
-std::string endPictureControl(EndPicture picture) {
-    const auto box = endPictureBox(picture);
-    return box ? std::string(*box) : std::string();
-}
-
 std::string rateText(int correct, int asked) {
     if (asked <= 0)
         return "0";

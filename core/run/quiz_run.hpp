@@ -32,8 +32,6 @@ enum class EndPicture { None, Perfect, Taihen, Syuryo };
 
 // The image box that shows `picture`; nothing for None.
 std::optional<ui::ControlId> endPictureBox(EndPicture picture);
-// Its control name; empty for None.
-std::string endPictureControl(EndPicture picture);
 
 // The state of one quiz run. The player window's counter labels are views of these fields;
 // the engine shows the end picture named here.

@@ -118,7 +118,7 @@ TEST(SorenaPlay, EndThresholdEighty) {
             EXPECT_FALSE(t.run().questionOpen);
         }
         EXPECT_TRUE(t.c(c.picture).visible) << c.correct << "/" << c.questions;
-        EXPECT_EQ(endPictureControl(t.run().endPicture), std::string(c.picture));
+        EXPECT_EQ(endPictureBox(t.run().endPicture), ui::ControlId(c.picture));
         EXPECT_FALSE(t.c("Command1").enabled);
     }
 }

@@ -99,7 +99,7 @@ TEST_P(ToremaEnd, EndThresholdNinety) {
     for (const char* p : {"perfect", "taihen", "syuryo"})
         EXPECT_EQ(t.c(p).visible, std::string(p) == e.picture) << p;
     EXPECT_TRUE(t.run().over());
-    EXPECT_EQ(endPictureControl(t.run().endPicture), std::string(e.picture));
+    EXPECT_EQ(endPictureBox(t.run().endPicture), ui::ControlId(e.picture));
     EXPECT_FALSE(t.run().questionOpen);
 }
 

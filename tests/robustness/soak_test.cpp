@@ -177,7 +177,8 @@ private:
         const bool stuck = !s.canAsk() && !run.questionOpen && !s.c("Timer1").enabled;
         if (run.over() != stuck)
             fail(run.over() ? "the run is over but can still go on" : "the run is stuck, not over");
-        if (run.over() && !s.c(endPictureControl(run.endPicture)).visible)
+        const auto endPicture = endPictureBox(run.endPicture);
+        if (run.over() && (!endPicture || !s.c(*endPicture).visible))
             fail("the run is over but its end picture is hidden");
         if (run.over() && !endedCounted_) {
             endedCounted_ = true;
