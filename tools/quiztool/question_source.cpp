@@ -34,8 +34,7 @@ void QuestionSource::open() {
     sizes_.clear();
     for (std::size_t f = 0; f < layout_.files.size(); ++f)
         sizes_.push_back(fs_.fileSize(pathOf(f)).value_or(0));
-    blocks_.assign(layout_.files.size(), {});
-    blockFirst_.assign(layout_.files.size(), 0);
+    blocks_.assign(layout_.files.size(), Block{});
 }
 
 long long QuestionSource::records() const {
@@ -43,22 +42,16 @@ long long QuestionSource::records() const {
     return static_cast<long long>((sizes_.at(0) + length - 1) / length);
 }
 
-std::uint64_t QuestionSource::blockStart(std::size_t file) const {
-    return static_cast<std::uint64_t>(blockFirst_[file] - 1) * layout_.files[file].length;
-}
-
-bool QuestionSource::readBlock(std::size_t file, long long first) {
-    const std::uint64_t length = layout_.files[file].length;
-    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * length;
-    const auto take =
-        static_cast<std::size_t>(std::min(kBlockRecords * length, sizes_[file] - offset));
-    std::vector<std::uint8_t>& block = blocks_[file];
-    block.resize(take);
-    blockFirst_[file] = 0;
-    if (!fs_.readAt(pathOf(file), offset, std::span(block.data(), take)))
-        return false;
-    blockFirst_[file] = first;
-    return true;
+bool QuestionSource::readBlock(std::size_t file, std::uint64_t offset) {
+    const std::uint64_t take =
+        std::min(kBlockRecords * layout_.files[file].length, sizes_[file] - offset);
+    Block& block = blocks_[file];
+    block.offset = offset;
+    block.bytes.resize(static_cast<std::size_t>(take));
+    if (fs_.readAt(pathOf(file), offset, block.bytes))
+        return true;
+    block.bytes.clear();
+    return false;
 }
 
 bool QuestionSource::read(long long n, QuestionRecords& records, std::ostream& err) {
@@ -68,19 +61,17 @@ bool QuestionSource::read(long long n, QuestionRecords& records, std::ostream& e
         const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length;
         if (offset >= sizes_.at(f))
             continue; // past the end (or a missing file): all zero, and nothing is created
-        std::vector<std::uint8_t>& block = blocks_[f];
-        // The block holds the record, or all of it the file has.
-        const std::uint64_t end = blockFirst_[f] == 0 ? 0 : blockStart(f) + block.size();
-        const bool held = blockFirst_[f] != 0 && n >= blockFirst_[f] && offset < end &&
-                          (offset + length <= end || end == sizes_[f]);
-        if (!held && !readBlock(f, n)) {
+        const Block& block = blocks_[f];
+        // Held: the record, or as much of it as the file has, lies in the block.
+        const bool held = offset >= block.offset && offset < block.end() &&
+                          (offset + length <= block.end() || block.end() == sizes_[f]);
+        if (!held && !readBlock(f, offset)) {
             err << fill(tr("quiztool: cannot read {1}"), {pathOf(f)}) << '\n';
             return false;
         }
-        const std::uint64_t at = offset - blockStart(f);
-        const auto take =
-            static_cast<std::size_t>(std::min<std::uint64_t>(length, block.size() - at));
-        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), take, records[f].begin());
+        const auto from = block.bytes.begin() + static_cast<std::ptrdiff_t>(offset - block.offset);
+        const auto take = std::min<std::uint64_t>(length, block.end() - offset);
+        std::copy_n(from, static_cast<std::ptrdiff_t>(take), records[f].begin());
     }
     return true;
 }

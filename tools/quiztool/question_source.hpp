@@ -21,8 +21,8 @@ public:
 
     QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir);
 
-    // Takes the size of each file. Always true today: a file whose size cannot be taken
-    // (missing, or not a regular file) reads as empty.
+    // Takes the size of each file: a file whose size cannot be taken (missing, or not a
+    // regular file) reads as empty.
     void open();
 
     // Records the question file holds (a last, partial record counts).
@@ -35,17 +35,20 @@ public:
     std::string pathOf(std::size_t file) const;
 
 private:
-    // Reads the block of `file` that begins with record `first`.
-    bool readBlock(std::size_t file, long long first);
-    std::uint64_t blockStart(std::size_t file) const;
+    // Bytes of a file as last read, from `offset` on; empty when nothing is held.
+    struct Block {
+        std::uint64_t offset = 0;
+        std::vector<std::uint8_t> bytes;
+        std::uint64_t end() const { return offset + bytes.size(); }
+    };
+    // Reads the block of `file` that begins at `offset`.
+    bool readBlock(std::size_t file, std::uint64_t offset);
 
     const KindLayout& layout_;
     quiz::FileSystem& fs_;
     std::string dir_;
     std::vector<std::uint64_t> sizes_; // 0 for a missing file
-    // Per file: the bytes last read, from the start of record blockFirst_ (1-based, 0 none).
-    std::vector<std::vector<std::uint8_t>> blocks_;
-    std::vector<long long> blockFirst_;
+    std::vector<Block> blocks_;        // one per file
 };
 
 // A file, or its first `limit` bytes, read without ever creating it; a missing file (or one
