@@ -62,7 +62,7 @@ void EditorKind::readQuestion(FileSystem& fs, long long n) {
         RecordFile(fs, table_.files[i].path, table_.files[i].length).read(n, records_[i]);
 }
 
-std::optional<std::string> EditorKind::probe(FileSystem& fs, long long n) {
+std::string EditorKind::probe(FileSystem& fs, long long n) {
     RecordFile(fs, table_.files[0].path, table_.files[0].length).read(n, records_[0]);
     const QuestionField& q = table_.question();
     return std::get<TextValue>(q.value).field.get(records_[q.file]);

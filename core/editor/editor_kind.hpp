@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,7 +50,7 @@ public:
     // Reads record n of the question file alone into the current question record and
     // returns its question text as read. A read that fails leaves the record, and so the
     // text returned, as they were.
-    std::optional<std::string> probe(FileSystem& fs, long long n);
+    std::string probe(FileSystem& fs, long long n);
     // Sets the question boxes (and marks) from the current records, fields as read.
     void fill(ui::WindowState& window) const;
     // The boxes whose leading and trailing blanks are removed after filling.

@@ -164,8 +164,7 @@ std::vector<std::string> QuestionEditor::questionBoxTexts() const {
 
 bool QuestionEditor::probeAndAsk(long long n) {
     const EditorControls& c = kind_.controls();
-    const auto text = kind_.probe(fs_, n);
-    box(c.probeBox) = text.value_or(std::string());
+    box(c.probeBox) = kind_.probe(fs_, n);
     if (trimBlanks(box(c.probeBox)).empty())
         return true;
     return platform_.askYesNo(kOverwrite, kind_.traits().overwriteCaption);

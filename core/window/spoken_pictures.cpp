@@ -11,7 +11,7 @@ std::string_view spokenTextOf(std::string_view asset) {
         {":syuryo", "全問終了しました"},
     };
     for (const auto& [name, text] : kTexts)
-        if (name == asset || name.substr(1) == asset)
+        if (name == asset)
             return text;
     return {};
 }

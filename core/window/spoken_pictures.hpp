@@ -5,7 +5,8 @@
 
 namespace quiz::ui {
 
-// The text of a shipped picture (":seikai" or "seikai"); empty for a picture without text.
+// The text of a shipped picture, by its asset name (":seikai"); empty for a picture without
+// text.
 std::string_view spokenTextOf(std::string_view asset);
 
 } // namespace quiz::ui

@@ -23,7 +23,10 @@ constexpr std::array<std::pair<ui::ControlId, ui::ControlId>, 4> kModeButtons{{
 
 FreeAnswerEditor::FreeAnswerEditor(FreeAnswerRecords& records)
     : EditorKind(freeAnswerFields(), {records.question.view(), records.extra.view()},
-                 EditorTraits{free_answer_editor::controls, false, "問題の作成", true}) {}
+                 EditorTraits{.controls = free_answer_editor::controls,
+                              .checksBeforeProbe = false,
+                              .overwriteCaption = "問題の作成",
+                              .showBeeps = true}) {}
 
 bool FreeAnswerEditor::onClick(ui::WindowState& w, const std::string& control) {
     for (const auto& [button, box] : kModeButtons) {

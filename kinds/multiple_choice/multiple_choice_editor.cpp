@@ -7,6 +7,9 @@ namespace quiz {
 
 MultipleChoiceEditor::MultipleChoiceEditor(MultipleChoiceRecords& records)
     : EditorKind(multipleChoiceFields(), {records.question.view(), records.explanation.view()},
-                 EditorTraits{multiple_choice_editor::controls, true, "問題登録", false}) {}
+                 EditorTraits{.controls = multiple_choice_editor::controls,
+                              .checksBeforeProbe = true,
+                              .overwriteCaption = "問題登録",
+                              .showBeeps = false}) {}
 
 } // namespace quiz

@@ -7,6 +7,9 @@ namespace quiz {
 
 TrueFalseEditor::TrueFalseEditor(TrueFalseRecords& records)
     : EditorKind(trueFalseFields(), {records.question.view()},
-                 EditorTraits{true_false_editor::controls, true, "問題登録", false}) {}
+                 EditorTraits{.controls = true_false_editor::controls,
+                              .checksBeforeProbe = true,
+                              .overwriteCaption = "問題登録",
+                              .showBeeps = false}) {}
 
 } // namespace quiz
