@@ -25,8 +25,13 @@ inline constexpr ControlId acceptedAnswer3{"Text5"};
 inline constexpr ControlId colourBox{"Text2"};    // hidden: the background's colour text
 inline constexpr ControlId startupTimer{"Time3"}; // one-shot: paints a stored wallpaper
 
-inline constexpr PlayerControls controls{questionNumber, correctAnswer, correctCaption, colourBox,
-                                         startupTimer};
+inline constexpr PlayerControls controls{
+    .questionNumber = questionNumber,
+    .correctAnswer = correctAnswer,
+    .correctCaption = correctCaption,
+    .colourBox = colourBox,
+    .startupTimer = startupTimer,
+};
 } // namespace free_answer_player
 
 // Built once; the references stay valid for the life of the program.

@@ -24,8 +24,14 @@ inline constexpr ControlId startupTimer{"Time3"}; // paints a stored wallpaper o
 // The numbers 1, 2 and 3 beside the rows of the list.
 inline constexpr std::array<ControlId, 3> choiceNumbers{
     ControlId{"Label3(0)"}, ControlId{"Label3(1)"}, ControlId{"Label3(2)"}};
-inline constexpr PlayerControls controls{questionNumber, correctAnswer, correctCaption,
-                                         colourBox,      startupTimer,  choiceNumbers};
+inline constexpr PlayerControls controls{
+    .questionNumber = questionNumber,
+    .correctAnswer = correctAnswer,
+    .correctCaption = correctCaption,
+    .colourBox = colourBox,
+    .startupTimer = startupTimer,
+    .choiceNumbers = choiceNumbers,
+};
 } // namespace multiple_choice_player
 
 // Built once; the reference stays valid for the life of the program.

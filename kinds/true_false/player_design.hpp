@@ -16,8 +16,13 @@ inline constexpr ControlId correctAnswer{"Label2"}; // "○" or "×"
 inline constexpr ControlId correctCaption{"Label15"};
 inline constexpr ControlId colourBox{"Text1"};
 inline constexpr ControlId startupTimer{"Time1"};
-inline constexpr PlayerControls controls{questionNumber, correctAnswer, correctCaption, colourBox,
-                                         startupTimer};
+inline constexpr PlayerControls controls{
+    .questionNumber = questionNumber,
+    .correctAnswer = correctAnswer,
+    .correctCaption = correctCaption,
+    .colourBox = colourBox,
+    .startupTimer = startupTimer,
+};
 } // namespace true_false_player
 
 // Built once; the reference stays valid for the life of the program.
