@@ -26,14 +26,8 @@ using namespace quiztool;
 // "question 75, answer1 25, picture 50": the columns that have a limit, in table order.
 std::string limitsLine(quiz::ProgramId id) {
     std::string line;
-    for (const Column& column : layoutOf(id).columns) {
-        if (!column.field || !std::holds_alternative<quiz::TextValue>(column.field->value) ||
-            column.field->limit == 0)
-            continue;
-        if (!line.empty())
-            line += ", ";
-        line += std::string(column.name) + " " + std::to_string(column.field->limit);
-    }
+    for (const std::string& limit : layoutOf(id).textLimits())
+        line += (line.empty() ? "" : ", ") + limit;
     return line;
 }
 

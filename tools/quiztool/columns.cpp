@@ -70,6 +70,14 @@ std::vector<std::string> KindLayout::columnNames() const {
     return names;
 }
 
+std::vector<std::string> KindLayout::textLimits() const {
+    std::vector<std::string> limits;
+    for (const Column& c : columns)
+        if (c.field && std::holds_alternative<quiz::TextValue>(c.field->value) && c.field->limit)
+            limits.push_back(std::string(c.name) + " " + std::to_string(c.field->limit));
+    return limits;
+}
+
 const KindLayout& layoutOf(quiz::ProgramId id) {
     static const KindLayout freeAnswer = layoutFrom(quiz::freeAnswerFields());
     static const KindLayout trueFalse = layoutFrom(quiz::trueFalseFields());

@@ -41,6 +41,8 @@ struct KindLayout {
     std::vector<Column> columns;     // in CSV order; columns[0] is the number
     std::size_t questionColumn;      // index of the column that holds the question text
     std::vector<std::string> columnNames() const;
+    // The editor's character limits, in column order: "question 75", "answer1 25", ...
+    std::vector<std::string> textLimits() const;
 };
 
 const KindLayout& layoutOf(quiz::ProgramId id);

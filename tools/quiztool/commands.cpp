@@ -422,15 +422,13 @@ bool takesValue(const std::string& option) {
 // "  torema  question 75, answer1 25, ..." lines: each kind's checks as the column table has
 // them, wrapped under the kind's name.
 std::string checksOf(quiz::ProgramId id) {
-    std::vector<std::string> items;
+    const std::vector<std::string> items = layoutOf(id).textLimits();
     std::string rules;
     for (const Column& column : layoutOf(id).columns) {
         if (!column.field)
             continue;
         const auto& value = column.field->value;
-        if (std::holds_alternative<quiz::TextValue>(value) && column.field->limit)
-            items.push_back(std::string(column.name) + " " + std::to_string(column.field->limit));
-        else if (std::holds_alternative<quiz::MarkValue>(value))
+        if (std::holds_alternative<quiz::MarkValue>(value))
             rules += fill(tr("; {1} is ○ or ×"), {column.name});
         else if (const auto* num = std::get_if<quiz::NumberValue>(&value))
             rules += fill(tr("; {1} is {2} to {3}"),
