@@ -118,7 +118,7 @@ void EditorKind::store(const ui::WindowState& w) {
     }
 }
 
-bool EditorKind::write(FileSystem& fs, long long n) {
+WriteOutcome EditorKind::write(FileSystem& fs, long long n) {
     std::vector<RecordWrite> writes;
     for (std::size_t i = 0; i < table_.files.size(); ++i)
         writes.push_back({table_.files[i].path, records_[i]});

@@ -6,6 +6,7 @@
 #include "core/editor/editor_design.hpp"
 #include "core/editor/field_table.hpp"
 #include "core/records/file_system.hpp"
+#include "core/records/write_journal.hpp"
 #include "core/window/state.hpp"
 
 #include <cstdint>
@@ -61,8 +62,8 @@ public:
     const std::vector<EditorCheck>& checks() const { return checks_; }
     // Sets every field of the current records from the boxes.
     void store(const ui::WindowState& window);
-    // Writes the current records as question n, all files or none; false when it failed.
-    bool write(FileSystem& fs, long long n);
+    // Writes the current records as question n, all files or none.
+    WriteOutcome write(FileSystem& fs, long long n);
     // The number of files a question is written to (one beep each once it is stored).
     int fileCount() const { return static_cast<int>(table_.files.size()); }
 

@@ -47,6 +47,26 @@ std::string unstorableMessage(const std::vector<std::string>& texts) {
     return named.empty() ? std::string() : named + "は保存できない文字です。";
 }
 
+std::string notStoredMessage(const WriteOutcome& outcome, std::string_view notStored) {
+    // The second sentence of the plain message: what was not stored.
+    const std::string_view what =
+        notStored.substr(notStored.find("。") + std::string_view("。").size());
+    switch (outcome.status) {
+    case WriteStatus::Busy:
+        return std::string(kFolderBusy) + "少し待ってから、もう一度やってください。" +
+               std::string(what);
+    case WriteStatus::Linked:
+        return "「" + outcome.path + "」はリンクなので書き込みません。" + std::string(what);
+    case WriteStatus::JournalStuck:
+        return "前回中断した保存の記録「" + outcome.path + "」を片づけられません。" +
+               std::string(what);
+    case WriteStatus::Written:
+    case WriteStatus::Failed:
+        break;
+    }
+    return std::string(notStored);
+}
+
 QuestionEditor::QuestionEditor(const EditorSetup& s)
     : ui::WindowController(s.design), kind_(s.kind), platform_(s.platform), fs_(s.fs),
       header_(s.header), headerFile_(s.headerFile), applicationTitle_(s.applicationTitle),
@@ -191,8 +211,8 @@ void QuestionEditor::make() {
         return;
     }
     kind_.store(state());
-    if (!kind_.write(fs_, n)) {
-        message(kQuestionNotStored);
+    if (const WriteOutcome written = kind_.write(fs_, n); !written) {
+        message(notStoredMessage(written, kQuestionNotStored));
         return;
     }
     for (int i = 0; i < kind_.fileCount(); ++i)
@@ -215,10 +235,11 @@ void QuestionEditor::registerHeader() {
         message(refused);
         return;
     }
-    if (writeHeader(fs_, headerFile_, header_, toInt16(boxNumber(total)), box(c.nameBox)))
+    if (const WriteOutcome written =
+            writeHeader(fs_, headerFile_, header_, toInt16(boxNumber(total)), box(c.nameBox)))
         platform_.beep();
     else
-        message(kHeaderNotStored);
+        message(notStoredMessage(written, kHeaderNotStored));
 }
 
 } // namespace quiz

@@ -37,6 +37,12 @@ inline constexpr const char* kQuestionNotStored =
     "書き込みに失敗しました。問題は保存されていません。";
 inline constexpr const char* kHeaderNotStored =
     "書き込みに失敗しました。問題数は登録されていません。";
+inline constexpr const char* kFolderBusy = "ほかのプログラムが保存中です。";
+
+// Why a store or a registration did not happen: `notStored` (kQuestionNotStored or
+// kHeaderNotStored) for a plain failure; another program storing, a link or an interrupted
+// store's journal named as such.
+std::string notStoredMessage(const WriteOutcome& outcome, std::string_view notStored);
 
 // The message that refuses texts holding characters code page 932 cannot store, naming each
 // of them once: "「𠮷」は保存できない文字です。"; empty when every character can be stored.

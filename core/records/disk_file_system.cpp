@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,8 +39,12 @@ private:
 };
 
 // Opens a regular file without ever blocking (a FIFO opened for reading would wait for a
-// writer) and switches back to blocking mode once it is known to be a regular file.
-int openRegular(const std::string& path, int flags, mode_t mode = 0666) {
+// writer) and switches back to blocking mode once it is known to be a regular file. A link
+// in place of the file is never followed (ELOOP): only `followLink` opens through one, and
+// only for reading.
+int openRegular(const std::string& path, int flags, mode_t mode = 0666, bool followLink = false) {
+    if (!followLink)
+        flags |= O_NOFOLLOW;
     Fd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode));
     if (!fd.ok())
         return -1;
@@ -88,15 +96,132 @@ bool readAll(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
     return true;
 }
 
+// Folder locks: an open-file-description lock (F_OFD_SETLK) on the whole lock file. It is
+// the lock's own open file that holds it, so it is never given up by closing another
+// descriptor of the file, and the kernel drops it when its holder dies (kill -9 included);
+// on NFS and SMB shares it is the share's own byte-range lock, which every machine sees.
+// The lock file lives only while a lock is held: its holder removes it before letting go,
+// and whoever gets the lock of a file that is no longer the one in the folder tries again
+// with the new one, so the folder keeps no trace of it. Within this process a lock already
+// held is shared, counted, by whoever asks again.
+class FolderLocks {
+public:
+    LockResult lock(const std::string& folder, bool wait) {
+        LockResult result;
+        result.path = folder.empty()         ? std::string(kFolderLockName)
+                      : folder.back() == '/' ? folder + std::string(kFolderLockName)
+                                             : folder + "/" + std::string(kFolderLockName);
+        std::lock_guard guard(mutex_);
+        if (auto it = held_.find(result.path); it != held_.end()) {
+            ++it->second.count;
+            result.state = LockState::Held;
+            result.lock = std::make_unique<Handle>(*this, result.path);
+            return result;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        for (;;) {
+            Fd fd(openLockFile(result.path, result.state));
+            if (!fd.ok())
+                return result;
+            struct flock range {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            if (::fcntl(fd.get(), F_OFD_SETLK, &range) == 0) {
+                if (isInFolder(fd.get(), result.path)) {
+                    held_.emplace(result.path, Entry{fd.release(), 1});
+                    result.state = LockState::Held;
+                    result.lock = std::make_unique<Handle>(*this, result.path);
+                    return result;
+                }
+                continue; // its holder removed it before letting go: the next one
+            }
+            if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
+                result.state = LockState::Unlockable; // a file system without locks
+                return result;
+            }
+            if (errno != EINTR && (!wait || std::chrono::steady_clock::now() >= deadline)) {
+                result.state = LockState::Busy;
+                return result;
+            }
+            if (errno != EINTR)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+private:
+    struct Entry {
+        int fd;
+        int count;
+    };
+    class Handle final : public FolderLock {
+    public:
+        Handle(FolderLocks& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+        ~Handle() override { owner_.release(path_); }
+
+    private:
+        FolderLocks& owner_;
+        std::string path_;
+    };
+
+    void release(const std::string& path) {
+        std::lock_guard guard(mutex_);
+        auto it = held_.find(path);
+        if (it == held_.end() || --it->second.count > 0)
+            return;
+        // Removed while still held, so that nobody locks the old file after us unnoticed.
+        if (isInFolder(it->second.fd, path))
+            ::unlink(path.c_str());
+        ::close(it->second.fd); // the lock goes with its open file
+        held_.erase(it);
+    }
+
+    // Whether the open file is still the one at `path` in the folder.
+    static bool isInFolder(int fd, const std::string& path) {
+        struct stat open {};
+        struct stat there {};
+        return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+               open.st_dev == there.st_dev && open.st_ino == there.st_ino;
+    }
+
+    // Opens the lock file for writing (a write lock needs it), making it when missing. A link
+    // or anything but a regular file in its place is refused.
+    static int openLockFile(const std::string& path, LockState& state) {
+        Fd fd(::open(path.c_str(),
+                     O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0666));
+        if (!fd.ok()) {
+            struct stat st {};
+            state = errno == ELOOP || (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+                        ? LockState::Refused
+                        : LockState::Unlockable;
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            state = LockState::Refused;
+            return -1;
+        }
+        // Anyone who may write the folder may lock it: the file holds nothing.
+        if ((st.st_mode & 0666) != 0666 && st.st_uid == ::geteuid())
+            (void)::fchmod(fd.get(), 0666);
+        return fd.release();
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Entry> held_; // by the lock file's path
+};
+
 class DiskFileSystem final : public FileSystem {
 public:
     bool readAt(const std::string& path, std::uint64_t offset,
                 std::span<std::uint8_t> out) override {
         // Opened for reading and writing, so that a missing file is created empty; a file
-        // that may only be read (a quiz on read-only media) is still read.
+        // that may only be read (a quiz on read-only media) is still read, and so is the
+        // existing file a link leads to (nothing is created through a link).
         int raw = openRegular(path, O_RDWR | O_CREAT);
         if (raw < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
             raw = openRegular(path, O_RDONLY);
+        if (raw < 0 && errno == ELOOP)
+            raw = openRegular(path, O_RDONLY, 0, true);
         Fd fd(raw);
         return fd.ok() && readAll(fd.get(), offset, out);
     }
@@ -132,7 +257,7 @@ public:
     }
 
     std::optional<std::string> readPrefix(const std::string& path, std::size_t limit) override {
-        Fd fd(openRegular(path, O_RDONLY));
+        Fd fd(openRegular(path, O_RDONLY, 0, true));
         if (!fd.ok())
             return std::nullopt;
         std::string out;
@@ -212,7 +337,7 @@ public:
         if (::lstat(path.c_str(), &st) != 0)
             return errno == ENOENT;
         if (!S_ISREG(st.st_mode))
-            return true;
+            return false;
         return ::unlink(path.c_str()) == 0 || errno == ENOENT;
     }
 
@@ -233,6 +358,23 @@ public:
         return n >= 0 && static_cast<std::size_t>(n) == data.size();
     }
 
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0)
+            return std::nullopt;
+        return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                            static_cast<std::uint64_t>(st.st_ino)};
+    }
+
+    bool isLink(const std::string& path) override {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+
+    LockResult lockFolder(const std::string& folder, bool wait) override {
+        return locks_.lock(folder, wait);
+    }
+
     std::optional<std::vector<std::string>> list(const std::string& folder) override {
         DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
         if (dir == nullptr)
@@ -246,6 +388,9 @@ public:
         ::closedir(dir);
         return names;
     }
+
+private:
+    FolderLocks locks_;
 };
 
 } // namespace

@@ -1,8 +1,14 @@
 #pragma once
 // The few file operations the quiz files need, behind one interface so that tests can
 // stand in for the disk and make any call fail.
+//
+// What every implementation promises: nothing that writes, appends, creates, cuts or removes
+// ever follows a symbolic link, so nothing outside the folder named is ever changed or made
+// through a link left in it. Reading may follow a link to an existing regular file (a quiz
+// folder may hold a link to a quiz kept elsewhere), but never creates anything through one.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +16,37 @@
 #include <vector>
 
 namespace quiz {
+
+// Which file a path names, links followed: two paths name one file when their identities are
+// equal, whatever their spelling (a hard link, a link, "./a" and "a").
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The lock file in a quiz folder that every writer of the folder holds for the whole of a
+// store: one writer at a time, and an interrupted store is settled only when no writer holds it.
+inline constexpr std::string_view kFolderLockName = ".quizkit.lock";
+
+// A held folder lock; given back when it is destroyed.
+class FolderLock {
+public:
+    virtual ~FolderLock() = default;
+};
+
+enum class LockState {
+    Held,       // the lock is ours until the FolderLock is destroyed
+    Busy,       // another program holds it (and still did when the wait ran out)
+    Unlockable, // the folder cannot hold a lock file (it may not be written): nobody can lock it
+    Refused     // the lock file is a link or not a regular file: it is never used
+};
+
+struct LockResult {
+    LockState state = LockState::Unlockable;
+    std::unique_ptr<FolderLock> lock; // set when Held
+    std::string path;                 // the lock file's path
+};
 
 class FileSystem {
 public:
@@ -43,8 +80,8 @@ public:
     // from it) durable on the disk. "" is the current folder.
     virtual bool sync(const std::string& path) = 0;
 
-    // Removes a regular file. True when no regular file is left at `path`: also when there
-    // was none; anything else found there (a folder, a FIFO) is left alone.
+    // Removes a regular file. True when nothing is left at `path`: also when there was
+    // nothing; anything else found there (a link, a folder, a FIFO) is left alone, and false.
     virtual bool remove(const std::string& path) = 0;
 
     // Cuts a regular file to `size` bytes, or extends it with zero bytes. Never creates it.
@@ -55,6 +92,18 @@ public:
     // never interleaved. Never creates the file. False when the file is missing or not all
     // the bytes were written.
     virtual bool append(const std::string& path, std::string_view data) = 0;
+
+    // The file that `path` names, links followed; nothing when there is none.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+    // Whether `path` itself is a symbolic link (a dangling one too).
+    virtual bool isLink(const std::string& path) = 0;
+
+    // Takes the lock of `folder` ("" the current folder): its file kFolderLockName is made
+    // when missing. With `wait`, a lock that another program holds is tried again for a short
+    // while (about three seconds) before Busy. Within one program the lock may be taken again
+    // while it is held (an import that holds it for the whole import, then writes).
+    virtual LockResult lockFolder(const std::string& folder, bool wait) = 0;
 
     // The names of the entries of a folder ("" is the current folder), without "." and "..";
     // nothing when the folder cannot be read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace quiz {
 
@@ -11,7 +12,7 @@ bool MemoryFileSystem::readAt(const std::string& path, std::uint64_t offset,
         return false;
     auto it = files.find(path);
     if (it == files.end()) {
-        if (readOnlyFolder)
+        if (readOnlyFolder || links.count(path))
             return false;
         it = files.emplace(path, std::string()).first;
     }
@@ -56,7 +57,7 @@ bool MemoryFileSystem::writeAt(const std::string& path, std::uint64_t offset,
                                std::span<const std::uint8_t> bytes) {
     change(path, offset,
            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
-    if (fails(Op::WriteAt, path) || readOnly.count(path))
+    if (fails(Op::WriteAt, path) || readOnly.count(path) || links.count(path))
         return false;
     if (!exists(path) && readOnlyFolder)
         return false;
@@ -96,7 +97,7 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path)
 
 bool MemoryFileSystem::replace(const std::string& path, std::string_view content) {
     change(path, 0, content, true);
-    if (fails(Op::Replace, path) || readOnly.count(path) || readOnlyFolder)
+    if (fails(Op::Replace, path) || readOnly.count(path) || readOnlyFolder || links.count(path))
         return false;
     if (const MidWrite* torn = midWrite(Op::Replace, path)) {
         if (torn->torn == Torn::Kept)
@@ -113,7 +114,7 @@ bool MemoryFileSystem::sync(const std::string& path) {
 
 bool MemoryFileSystem::remove(const std::string& path) {
     change(path, 0, {}, false);
-    if (fails(Op::Remove, path) || (exists(path) && readOnlyFolder))
+    if (fails(Op::Remove, path) || links.count(path) || (exists(path) && readOnlyFolder))
         return false;
     files.erase(path);
     return true;
@@ -121,14 +122,14 @@ bool MemoryFileSystem::remove(const std::string& path) {
 
 bool MemoryFileSystem::truncate(const std::string& path, std::uint64_t size) {
     change(path, 0, {}, false);
-    if (fails(Op::Truncate, path) || readOnly.count(path) || !exists(path))
+    if (fails(Op::Truncate, path) || readOnly.count(path) || links.count(path) || !exists(path))
         return false;
     files[path].resize(static_cast<std::size_t>(size), '\0');
     return true;
 }
 
 bool MemoryFileSystem::append(const std::string& path, std::string_view data) {
-    if (fails(Op::Append, path) || readOnly.count(path) || !exists(path))
+    if (fails(Op::Append, path) || readOnly.count(path) || links.count(path) || !exists(path))
         return false;
     change(path, files[path].size(), data, false);
     if (const MidWrite* torn = midWrite(Op::Append, path)) {
@@ -137,6 +138,50 @@ bool MemoryFileSystem::append(const std::string& path, std::string_view data) {
     }
     files[path] += data;
     return true;
+}
+
+std::optional<FileIdentity> MemoryFileSystem::identity(const std::string& path) {
+    const auto it = files.find(path.starts_with("./") ? path.substr(2) : path);
+    if (it == files.end())
+        return std::nullopt;
+    return FileIdentity{1, std::hash<std::string>{}(it->first)};
+}
+
+namespace {
+
+class MemoryLock final : public FolderLock {
+public:
+    MemoryLock(std::map<std::string, int>& held, std::string folder)
+        : held_(held), folder_(std::move(folder)) {}
+    ~MemoryLock() override {
+        if (--held_[folder_] == 0)
+            held_.erase(folder_);
+    }
+
+private:
+    std::map<std::string, int>& held_;
+    std::string folder_;
+};
+
+} // namespace
+
+LockResult MemoryFileSystem::lockFolder(const std::string& folder, bool /*wait*/) {
+    LockResult result;
+    result.path = folder.empty()
+                      ? std::string(kFolderLockName)
+                      : folder + (folder.back() == '/' ? "" : "/") + std::string(kFolderLockName);
+    if (lockRefused.count(folder)) {
+        result.state = LockState::Refused;
+    } else if (lockedElsewhere.count(folder)) {
+        result.state = LockState::Busy;
+    } else if (readOnlyFolder && !locksHeld.count(folder)) {
+        result.state = LockState::Unlockable;
+    } else {
+        ++locksHeld[folder];
+        result.state = LockState::Held;
+        result.lock = std::make_unique<MemoryLock>(locksHeld, folder);
+    }
+    return result;
 }
 
 std::optional<std::vector<std::string>> MemoryFileSystem::list(const std::string& folder) {

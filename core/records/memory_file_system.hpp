@@ -64,6 +64,15 @@ public:
     std::set<std::string> readOnly;
     // When true, no file can be created (a read-only folder).
     bool readOnlyFolder = false;
+    // Paths that are symbolic links: what `files` holds under such a path is what the link
+    // leads to. They read like files (nothing is created through them); every change fails.
+    std::set<std::string> links;
+    // Folders ("" the current one) whose lock another program holds, and the locks taken
+    // here, by folder, while they are held.
+    std::set<std::string> lockedElsewhere;
+    std::map<std::string, int> locksHeld;
+    // Folders whose lock file is a link or not a regular file.
+    std::set<std::string> lockRefused;
 
     bool exists(const std::string& path) const { return files.count(path) != 0; }
     const std::string& at(const std::string& path) const { return files.at(path); }
@@ -79,6 +88,9 @@ public:
     bool remove(const std::string& path) override;
     bool truncate(const std::string& path, std::uint64_t size) override;
     bool append(const std::string& path, std::string_view data) override;
+    std::optional<FileIdentity> identity(const std::string& path) override;
+    bool isLink(const std::string& path) override { return links.count(path) != 0; }
+    LockResult lockFolder(const std::string& folder, bool wait) override;
     std::optional<std::vector<std::string>> list(const std::string& folder) override;
 
 private:

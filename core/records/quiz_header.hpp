@@ -3,6 +3,9 @@
 
 #include "core/records/fields.hpp"
 #include "core/records/record_file.hpp"
+#include "core/records/write_journal.hpp"
+
+#include <optional>
 
 namespace quiz {
 
@@ -19,8 +22,9 @@ struct QuizHeader : RecordBytes<32> {
 
 // Reads record 1 of the header file into `header`; on failure `header` keeps what it held.
 bool readHeader(FileSystem& fs, const std::string& path, QuizHeader& header);
-// Sets both fields of `header` and writes it as record 1.
-bool writeHeader(FileSystem& fs, const std::string& path, QuizHeader& header, std::int16_t count,
-                 std::string_view name);
+// Sets the count and, when given, the name of `header`, then writes it as record 1 (a name
+// not given keeps its stored bytes exactly).
+WriteOutcome writeHeader(FileSystem& fs, const std::string& path, QuizHeader& header,
+                         std::int16_t count, std::optional<std::string_view> name);
 
 } // namespace quiz

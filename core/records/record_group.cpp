@@ -6,12 +6,12 @@
 
 namespace quiz {
 
-bool writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes) {
+WriteOutcome writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes) {
     std::vector<FileWrite> ranges;
     for (const RecordWrite& w : writes) {
         const auto offset = RecordFile(fs, w.path, w.bytes.size()).offsetOf(n);
         if (!offset)
-            return false;
+            return {};
         ranges.push_back({w.path, *offset, w.bytes});
     }
     return writeAllOrNothing(fs, ranges);

@@ -2,6 +2,7 @@
 // Writing the records of one question, which may lie in several files, all or nothing.
 
 #include "core/records/record_file.hpp"
+#include "core/records/write_journal.hpp"
 
 #include <span>
 #include <string>
@@ -17,6 +18,6 @@ struct RecordWrite {
 // Writes record n of each file in turn, whole or not at all: on failure every file is as it
 // was, and a process killed half-way is undone by the next program that opens the folder
 // (write_journal.hpp).
-bool writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes);
+WriteOutcome writeRecordGroup(FileSystem& fs, long long n, std::span<const RecordWrite> writes);
 
 } // namespace quiz

@@ -12,11 +12,6 @@ constexpr std::size_t kMaxName = 255;
 // Far beyond any journal the programs write (a whole import is a few megabytes at most).
 constexpr std::size_t kMaxJournal = std::size_t{256} << 20;
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string baseOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -110,7 +105,32 @@ bool undo(FileSystem& fs, const std::string& folder, std::span<const JournalEntr
     return ok;
 }
 
+FolderRecovery recoverHeld(FileSystem& fs, const std::string& folder,
+                           const std::vector<std::string>& files);
+
+// Whether `name` is a temporary file of the journal or of one of `files`.
+bool isTemporaryOfAny(const std::string& name, const std::string& journalName,
+                      const std::vector<std::string>& files) {
+    return isTemporaryFileOf(name, journalName) ||
+           std::any_of(files.begin(), files.end(),
+                       [&](const std::string& f) { return isTemporaryFileOf(name, f); });
+}
+
+bool hasTemporaries(FileSystem& fs, const std::string& folder,
+                    const std::vector<std::string>& files) {
+    const std::string journalName = baseOf(journalPathFor(inFolder(folder, files.front())));
+    const auto names = fs.list(folder);
+    return names && std::any_of(names->begin(), names->end(), [&](const std::string& name) {
+               return isTemporaryOfAny(name, journalName, files);
+           });
+}
+
 } // namespace
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 std::string journalPathFor(const std::string& firstFile) {
     return folderOf(firstFile) + "." + baseOf(firstFile) + std::string(kJournalSuffix);
@@ -177,9 +197,37 @@ std::optional<std::vector<JournalEntry>> decodeJournal(std::string_view bytes) {
     return entries;
 }
 
-bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
+WriterLock lockForWriting(FileSystem& fs, const std::string& folder) {
+    LockResult taken = fs.lockFolder(folder, true);
+    WriterLock result;
+    switch (taken.state) {
+    case LockState::Held:
+        result.lock = std::move(taken.lock);
+        break;
+    case LockState::Unlockable:
+        break;
+    case LockState::Busy:
+        result.refusal = WriteOutcome{WriteStatus::Busy, taken.path};
+        break;
+    case LockState::Refused:
+        result.refusal = WriteOutcome{WriteStatus::Linked, taken.path};
+        break;
+    }
+    return result;
+}
+
+WriteOutcome replaceLocked(FileSystem& fs, const std::string& path, std::string_view content) {
+    const WriterLock writer = lockForWriting(fs, folderOf(path));
+    if (writer.refusal)
+        return *writer.refusal;
+    if (fs.isLink(path))
+        return {WriteStatus::Linked, path};
+    return {fs.replace(path, content) ? WriteStatus::Written : WriteStatus::Failed, {}};
+}
+
+WriteOutcome writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
     if (writes.empty())
-        return true;
+        return {WriteStatus::Written, {}};
     const std::string folder = folderOf(writes.front().path);
     const std::string journal = journalPathFor(writes.front().path);
     std::vector<std::string> names;
@@ -187,15 +235,21 @@ bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
         const std::string name = baseOf(w.path);
         if (folderOf(w.path) != folder || !isBareName(name) ||
             std::find(names.begin(), names.end(), name) != names.end())
-            return false;
+            return {};
         names.push_back(name);
     }
-    // A journal left by an earlier writer is settled first; while it cannot be settled, its
-    // files stay as they are.
-    if (fs.fileSize(journal)) {
-        (void)recoverFolder(fs, folder, names);
-        if (fs.fileSize(journal))
-            return false;
+    const WriterLock writer = lockForWriting(fs, folder);
+    if (writer.refusal)
+        return *writer.refusal;
+    for (const FileWrite& w : writes)
+        if (fs.isLink(w.path))
+            return {WriteStatus::Linked, w.path};
+    // A journal left by an earlier writer is settled first (the lock is ours, so its writer is
+    // gone); while it cannot be settled, its files stay as they are.
+    if (fs.isLink(journal) || fs.fileSize(journal)) {
+        (void)recoverHeld(fs, folder, names);
+        if (fs.isLink(journal) || fs.fileSize(journal))
+            return {WriteStatus::JournalStuck, journal};
     }
 
     std::vector<JournalEntry> entries;
@@ -213,7 +267,7 @@ bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
             // What cannot be read first (a file without read permission) is not written.
             if (!fs.readAt(w.path, w.offset,
                            {reinterpret_cast<std::uint8_t*>(old.data()), old.size()}))
-                return false;
+                return {};
             e.oldBytes = std::move(old);
         }
         entries.push_back(std::move(e));
@@ -227,7 +281,7 @@ bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
     const auto giveUp = [&](std::size_t tried) {
         if (undo(fs, folder, std::span(entries).first(tried)) && journaled && fs.remove(journal))
             (void)fs.sync(folder);
-        return false;
+        return WriteOutcome{};
     };
     for (std::size_t i = 0; i < writes.size(); ++i)
         if (!fs.writeAt(writes[i].path, writes[i].offset, writes[i].bytes))
@@ -240,16 +294,41 @@ bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes) {
             return giveUp(writes.size());
         (void)fs.sync(folder);
     }
-    return true;
+    return {WriteStatus::Written, {}};
 }
 
 FolderRecovery recoverFolder(FileSystem& fs, const std::string& folder,
                              const std::vector<std::string>& files) {
-    FolderRecovery result;
     if (files.empty())
-        return result;
+        return {};
+    // A journal is settled only when its writer is gone: the writer holds the lock for the
+    // whole store. A folder that cannot hold a lock file cannot have had a locked writer.
     const std::string journal = journalPathFor(inFolder(folder, files.front()));
-    if (const auto size = fs.fileSize(journal)) {
+    // A lock file left by a killed writer is settled too: taken and let go, it is removed.
+    if (!fs.isLink(journal) && !fs.fileSize(journal) &&
+        !fs.fileSize(inFolder(folder, std::string(kFolderLockName))) &&
+        !hasTemporaries(fs, folder, files))
+        return {}; // nothing to settle: no lock taken, nothing made
+    const LockResult taken = fs.lockFolder(folder, false);
+    // A lock file that cannot be opened while it is there (another user's) may be held.
+    if (taken.state == LockState::Busy || taken.state == LockState::Refused ||
+        (taken.state == LockState::Unlockable && fs.fileSize(taken.path))) {
+        FolderRecovery live;
+        live.journal = fs.fileSize(journal) ? JournalOutcome::Live : JournalOutcome::None;
+        return live;
+    }
+    return recoverHeld(fs, folder, files);
+}
+
+namespace {
+
+FolderRecovery recoverHeld(FileSystem& fs, const std::string& folder,
+                           const std::vector<std::string>& files) {
+    FolderRecovery result;
+    const std::string journal = journalPathFor(inFolder(folder, files.front()));
+    if (fs.isLink(journal)) {
+        result.journal = JournalOutcome::Failed; // never read through, never removed
+    } else if (const auto size = fs.fileSize(journal)) {
         const auto bytes = *size <= kMaxJournal
                                ? fs.readPrefix(journal, static_cast<std::size_t>(*size))
                                : std::nullopt;
@@ -275,15 +354,13 @@ FolderRecovery recoverFolder(FileSystem& fs, const std::string& folder,
     if (const auto names = fs.list(folder)) {
         const std::string journalName = baseOf(journal);
         for (const std::string& name : *names) {
-            const bool temporary =
-                isTemporaryFileOf(name, journalName) ||
-                std::any_of(files.begin(), files.end(),
-                            [&](const std::string& f) { return isTemporaryFileOf(name, f); });
-            if (temporary && fs.remove(inFolder(folder, name)))
+            if (isTemporaryOfAny(name, journalName, files) && fs.remove(inFolder(folder, name)))
                 ++result.temporariesRemoved;
         }
     }
     return result;
 }
+
+} // namespace
 
 } // namespace quiz

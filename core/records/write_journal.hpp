@@ -29,6 +29,7 @@
 #include "core/records/file_system.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,16 +45,49 @@ struct FileWrite {
     std::span<const std::uint8_t> bytes;
 };
 
+// The folder part of a path, its last slash included; "" for a bare name.
+std::string folderOf(const std::string& path);
+
 // The journal that guards the writes whose first file is `firstFile`: ".<name>.journal" in
 // the same folder ("mondai2.txt" → ".mondai2.txt.journal").
 std::string journalPathFor(const std::string& firstFile);
 
+enum class WriteStatus {
+    Written,
+    Failed,      // a file could not be written (every file is left as it was)
+    Busy,        // another program is storing into the folder: nothing was written
+    Linked,      // `path` is a symbolic link: nothing is ever written through one
+    JournalStuck // the journal of an interrupted store (`path`) cannot be settled
+};
+
+// What a write came to; true only when everything was written.
+struct WriteOutcome {
+    WriteStatus status = WriteStatus::Failed;
+    std::string path; // the file that stopped it, for Linked, Busy and JournalStuck
+    explicit operator bool() const { return status == WriteStatus::Written; }
+};
+
 // Writes every range, in order, all or nothing; the files must all lie in one folder, one
-// range per file. On
+// range per file. The folder's lock (FileSystem::lockFolder) is held for the whole write:
+// while another program holds it, this one waits a little, then gives up with Busy. On
 // failure every file is left as it was, its size included. When the journal cannot be made
 // (a read-only folder) the ranges are still written, and a failure is undone from memory:
 // only a process killed in between could then leave part of the write behind.
-bool writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes);
+WriteOutcome writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes);
+
+// Takes the folder's lock for a write, waiting a little for another writer: Held, or
+// Unlockable (a folder that cannot hold a lock file, where writing goes on without one).
+// Otherwise, the outcome that stops the write (Busy, or Linked for a lock file that is a link
+// or not a regular file).
+struct WriterLock {
+    std::unique_ptr<FolderLock> lock;
+    std::optional<WriteOutcome> refusal;
+};
+WriterLock lockForWriting(FileSystem& fs, const std::string& folder);
+
+// Replaces a whole file (the settings file, say) under the folder's lock, as FileSystem::
+// replace does: never through a link.
+WriteOutcome replaceLocked(FileSystem& fs, const std::string& path, std::string_view content);
 
 // An undo journal decoded; nothing when the bytes are not a whole, undamaged journal.
 struct JournalEntry {
@@ -70,7 +104,10 @@ enum class JournalOutcome {
     None,       // no journal: nothing was touched
     RolledBack, // a whole journal: every file is back as it was before the interrupted write
     Discarded,  // a cut or damaged journal, or one naming files that are not ours: removed
-    Failed      // the files could not be put back; the journal stays for the next try
+    Failed,     // the files could not be put back, or the journal is a link or cannot be
+                // read: it stays for the next try
+    Live        // another program holds the folder's lock: its store is still running and
+                // its journal is left alone
 };
 
 struct FolderRecovery {
@@ -81,7 +118,8 @@ struct FolderRecovery {
 // What a program or quiztool does when it opens a folder. `files` are the bare names of the
 // files it writes there, the first question file first: the journal of that file is rolled
 // back, and temporary files left by an interrupted replace of any of them (".<name>.XXXXXX")
-// are removed. Nothing else in the folder is touched.
+// are removed. Nothing else in the folder is touched. Only a journal whose writer is gone is
+// settled: when another program holds the folder's lock, nothing is done (Live).
 FolderRecovery recoverFolder(FileSystem& fs, const std::string& folder,
                              const std::vector<std::string>& files);
 

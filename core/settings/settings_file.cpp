@@ -2,6 +2,7 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
+#include "core/records/write_journal.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -127,7 +128,7 @@ SettingsRecord readSettings(FileSystem& fs, const std::string& path, int items) 
 }
 
 bool writeSettings(FileSystem& fs, const std::string& path, const SettingsRecord& record) {
-    return fs.replace(path, formatSettings(record));
+    return static_cast<bool>(replaceLocked(fs, path, formatSettings(record)));
 }
 
 bool saveBackgroundMode(FileSystem& fs, const std::string& path, std::string_view mode,

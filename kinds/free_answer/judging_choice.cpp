@@ -1,5 +1,6 @@
 #include "kinds/free_answer/judging_choice.hpp"
 
+#include "core/records/write_journal.hpp"
 #include "core/run/menu_design.hpp"
 
 #include <string_view>
@@ -29,7 +30,7 @@ Judging readJudging(FileSystem& fs) {
 
 bool saveJudging(FileSystem& fs, Judging judging) {
     const std::string_view word = judging == Judging::Gentle ? kGentleWord : kExactWord;
-    return fs.replace(kJudgingFile, std::string(word) + "\r\n");
+    return static_cast<bool>(replaceLocked(fs, kJudgingFile, std::string(word) + "\r\n"));
 }
 
 void showJudging(ui::WindowState& window, Judging judging) {

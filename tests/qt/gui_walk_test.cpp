@@ -48,8 +48,8 @@ bool writePicture() {
 
 bool writeHeader(const char* file, int count) {
     QuizHeader header;
-    return quiz::writeHeader(diskFileSystem(), file, header, static_cast<std::int16_t>(count),
-                             "walk");
+    return static_cast<bool>(quiz::writeHeader(diskFileSystem(), file, header,
+                                               static_cast<std::int16_t>(count), "walk"));
 }
 
 bool seedTorema() {

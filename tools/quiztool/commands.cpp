@@ -44,6 +44,28 @@ bool loadKind(const KindLayout& layout, quiz::FileSystem& fs, const std::string&
     return true;
 }
 
+// Why a write into the quiz folder did not happen; `failed` is the message for a plain failure.
+std::string notWrittenMessage(const quiz::WriteOutcome& outcome, const std::string& failed) {
+    switch (outcome.status) {
+    case quiz::WriteStatus::Busy:
+        return fill(tr("quiztool: another program is storing into the folder ({1} is locked); "
+                       "nothing was written, try again in a moment"),
+                    {outcome.path});
+    case quiz::WriteStatus::Linked:
+        return fill(tr("quiztool: {1} is a symbolic link; nothing is written through a link, "
+                       "and nothing was written"),
+                    {outcome.path});
+    case quiz::WriteStatus::JournalStuck:
+        return fill(tr("quiztool: {1}, the journal of an interrupted store, cannot be settled "
+                       "(it is a link, or cannot be read or removed); nothing was written"),
+                    {outcome.path});
+    case quiz::WriteStatus::Written:
+    case quiz::WriteStatus::Failed:
+        break;
+    }
+    return failed;
+}
+
 std::uint64_t offsetOf(long long n, std::size_t length) {
     return static_cast<std::uint64_t>(n - 1) * length;
 }
@@ -314,8 +336,11 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
                  first,
                  {reinterpret_cast<const std::uint8_t*>(now.data()) + first, end - first}});
         }
-        if (!quiz::writeAllOrNothing(fs, writes)) {
-            err << "quiztool: cannot write " << written << "; nothing was written\n";
+        if (const quiz::WriteOutcome outcome = quiz::writeAllOrNothing(fs, writes); !outcome) {
+            err << notWrittenMessage(
+                       outcome,
+                       fill(tr("quiztool: cannot write {1}; nothing was written"), {written}))
+                << '\n';
             return kExitDataError;
         }
     }
@@ -398,16 +423,12 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
         }
     }
 
-    bool written = false;
-    if (inv.name) {
-        written = quiz::writeHeader(fs, path, header, count, *inv.name);
-    } else {
-        // The name is not given: its stored bytes stay exactly as they are.
-        header.setCount(count);
-        written = quiz::writeRecord(fs, path, 1, header);
-    }
+    // A name not given keeps its stored bytes exactly as they are.
+    const quiz::WriteOutcome written =
+        quiz::writeHeader(fs, path, header, count,
+                          inv.name ? std::optional<std::string_view>(*inv.name) : std::nullopt);
     if (!written) {
-        err << fill(tr("quiztool: cannot write {1}"), {path}) << '\n';
+        err << notWrittenMessage(written, fill(tr("quiztool: cannot write {1}"), {path})) << '\n';
         return kExitDataError;
     }
     printHeader(header, out);
