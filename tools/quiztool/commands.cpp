@@ -295,6 +295,13 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         return kExitDataError;
     }
 
+    // The folder's lock is held from reading the files to writing them, so that no other
+    // program's store in between is overwritten with what was read before it.
+    const quiz::WriterLock writer = quiz::lockForWriting(fs, inv.dir);
+    if (writer.refusal) {
+        err << notWrittenMessage(*writer.refusal, {}) << '\n';
+        return kExitDataError;
+    }
     long long lastNumber = 0;
     for (const ImportRow& row : accepted)
         lastNumber = std::max(lastNumber, row.number);
