@@ -1,5 +1,6 @@
 #include "kinds/free_answer/free_answer_kind.hpp"
 
+#include "core/records/cp932_stored_form.hpp"
 #include "core/records/fields.hpp"
 #include "kinds/free_answer/gentle_match.hpp"
 #include "kinds/free_answer/player_design.hpp"
@@ -57,20 +58,22 @@ void FreeAnswerKind::showQuestion(PlayerContext& ctx, int n) {
 }
 
 bool FreeAnswerKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
+    // Both sides as they would be stored: 〜 typed matches ～ stored, and so on.
     if (judging_ == Judging::Gentle) {
-        const std::string typed = foldForGentleMatch(answer);
+        const std::string typed = foldForGentleMatch(asStored(answer));
         if (typed.empty())
             return false;
         for (ControlId box : kAnswerBoxes) {
-            const std::string accepted = foldForGentleMatch(ctx.window[box].text);
+            const std::string accepted = foldForGentleMatch(asStored(ctx.window[box].text));
             if (!accepted.empty() && accepted == typed)
                 return true;
         }
         return false;
     }
+    const std::string typed = asStored(answer);
     for (ControlId box : kAnswerBoxes) {
-        const std::string accepted = trimBlanks(ctx.window[box].text);
-        if (!accepted.empty() && accepted == answer)
+        const std::string accepted = asStored(trimBlanks(ctx.window[box].text));
+        if (!accepted.empty() && accepted == typed)
             return true;
     }
     return false;

@@ -112,6 +112,21 @@ TEST(NobutaPlay, DuplicateChoicesNameTheUpperRowAndBothAreCorrect) {
     EXPECT_TRUE(t.c("seikai").visible);
 }
 
+TEST(NobutaPlay, ChoicesTypedWithEitherFormOfACharacterAreStoredAlike) {
+    // 〜 and ～ are stored as the same bytes: two choices written with either read back as
+    // one text, and either is the correct one, as duplicate choices are.
+    Nobuta t;
+    t.addQuestion(1, "問", 2, "1〜3", "1～3", "4−6");
+    t.setHeader(1, "q");
+    t.start();
+    t.platform.randoms = {0.0, 0.5 / 6}; // order 1: 一, 二, 三
+    t.ask();
+    EXPECT_EQ(trimBlanks(t.rows()[0]), "1～3");
+    EXPECT_EQ(trimBlanks(t.rows()[2]), "4－6");
+    t.clickRow(0);
+    EXPECT_TRUE(t.c("seikai").visible);
+}
+
 TEST(NobutaPlay, UnreadableRecordKeepsThePreviousCorrectText) {
     Nobuta t;
     t.addQuestion(1, "問", 2, "a", "b", "c");
