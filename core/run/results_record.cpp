@@ -1,31 +1,10 @@
 #include "core/run/results_record.hpp"
 
+#include "core/records/csv_writer.hpp"
+
 namespace quiz {
 
 namespace {
-
-// Quoted only when it must be: a comma, a quote or a line break in it.
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (const char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
-std::string csvLine(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += ',';
-        line += csvField(fields[i]);
-    }
-    return line + "\r\n";
-}
 
 std::string withoutFilling(std::string_view name) {
     const std::size_t end = name.find_last_not_of(std::string_view(" \0", 2));
@@ -43,7 +22,7 @@ std::string newResultsRecord() {
     std::vector<std::string> names;
     for (const std::string_view column : kResultColumns)
         names.emplace_back(column);
-    return std::string(kUtf8Bom) + csvLine(names);
+    return std::string(kUtf8ByteOrderMark) + csvRow(names);
 }
 
 std::string resultLine(const RunResult& run) {
@@ -53,7 +32,7 @@ std::string resultLine(const RunResult& run) {
             missed += ' ';
         missed += std::to_string(n);
     }
-    return csvLine(
+    return csvRow(
         {run.when, run.program, withoutFilling(run.quizName), std::to_string(run.asked),
          std::to_string(run.correct), run.rate,
          run.answerSeconds == 0 ? std::string(kNoTimeLimit) : std::to_string(run.answerSeconds),

@@ -26,7 +26,6 @@ struct RunResult {
     std::string user;        // the login name of who played
 };
 
-inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // The column names, in order.
 inline constexpr std::string_view kResultColumns[] = {
     "date", "program", "quiz", "asked", "correct", "rate", "answer_time", "missed", "user"};

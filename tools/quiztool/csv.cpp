@@ -28,39 +28,9 @@ void skipRestOfLine(std::string_view text, std::size_t& i, std::size_t& line) {
 
 } // namespace
 
-std::string csvField(std::string_view text) {
-    // A field that begins with a byte order mark is quoted too: at the start of a text the
-    // reader would skip the mark as the text's own.
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
-        !text.starts_with("\xEF\xBB\xBF"))
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
-
-std::string csvRow(const std::vector<std::string>& fields) {
-    // A row of one empty field is written as "", since an empty line is no row.
-    if (fields.size() == 1 && fields[0].empty())
-        return "\"\"\r\n";
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += csvField(fields[i]);
-    }
-    out += "\r\n";
-    return out;
-}
-
 std::vector<CsvRow> parseCsv(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    if (text.starts_with(quiz::kUtf8ByteOrderMark))
+        text.remove_prefix(quiz::kUtf8ByteOrderMark.size());
     std::vector<CsvRow> rows;
     std::size_t i = 0;
     std::size_t line = 1;

@@ -1,6 +1,9 @@
 #pragma once
-// Comma-separated values as RFC 4180 has them: fields holding a comma, a quote or a line
-// break are quoted, quotes inside doubled, and a line break inside a quoted field is kept.
+// Reading comma-separated values as RFC 4180 has them: fields holding a comma, a quote or a
+// line break are quoted, quotes inside doubled, and a line break inside a quoted field is
+// kept. quiztool writes with the kit's one CSV writer (core/records/csv_writer.hpp).
+
+#include "core/records/csv_writer.hpp"
 
 #include <cstddef>
 #include <string>
@@ -9,11 +12,8 @@
 
 namespace quiztool {
 
-// One field, quoted only when it has to be.
-std::string csvField(std::string_view text);
-
-// One row: the fields joined by commas, ended by CR LF.
-std::string csvRow(const std::vector<std::string>& fields);
+using quiz::csvField;
+using quiz::csvRow;
 
 struct CsvRow {
     std::size_t line = 0; // physical line where the row starts, 1-based

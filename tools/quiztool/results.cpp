@@ -113,8 +113,8 @@ int results(ResultsAction action, quiz::ProgramId program, const std::string& di
         return kExitDataError;
     }
     std::string_view text = record->bytes;
-    if (text.starts_with(quiz::kUtf8Bom))
-        text.remove_prefix(quiz::kUtf8Bom.size());
+    if (text.starts_with(quiz::kUtf8ByteOrderMark))
+        text.remove_prefix(quiz::kUtf8ByteOrderMark.size());
     if (action == ResultsAction::Csv) {
         out << text;
         return kExitOk;

@@ -8,8 +8,6 @@
 namespace quiztool {
 namespace {
 
-constexpr std::string_view kByteOrderMark = kUtf8ByteOrderMark;
-
 bool validIn(std::string_view bytes, Encoding encoding) {
     if (encoding == Encoding::Cp932)
         // Code page 932 holds no U+FFFD: the decoder gives it only for bytes it cannot read.
@@ -35,8 +33,8 @@ const char* encodingName(Encoding encoding) {
 }
 
 std::size_t firstBadLine(std::string_view bytes, Encoding encoding) {
-    if (encoding != Encoding::Cp932 && bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
+    if (encoding != Encoding::Cp932 && bytes.starts_with(kUtf8ByteOrderMark))
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
     // Neither encoding has LF (0x0A) inside a character, so lines can be checked one by one.
     std::size_t line = 1;
     while (!bytes.empty()) {
@@ -55,8 +53,8 @@ std::size_t firstBadLine(std::string_view bytes, Encoding encoding) {
 std::optional<DecodedText> decodeText(std::string_view bytes, Encoding wanted) {
     if (wanted != Encoding::Cp932) {
         std::string_view text = bytes;
-        if (text.starts_with(kByteOrderMark))
-            text.remove_prefix(kByteOrderMark.size());
+        if (text.starts_with(kUtf8ByteOrderMark))
+            text.remove_prefix(kUtf8ByteOrderMark.size());
         if (quiz::isValidUtf8(text))
             return DecodedText{std::string(text), Encoding::Utf8};
         if (wanted == Encoding::Utf8)

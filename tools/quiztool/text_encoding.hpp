@@ -2,6 +2,8 @@
 // The encodings quiztool reads and writes CSV in: UTF-8, as most programs save text, and code
 // page 932, as a spreadsheet saves CSV by default on a Japanese system.
 
+#include "core/records/csv_writer.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,7 +39,7 @@ std::optional<DecodedText> decodeText(std::string_view bytes, Encoding wanted);
 
 namespace quiztool {
 
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+using quiz::kUtf8ByteOrderMark;
 
 // UTF-8 text in code page 932, every character as it stands (a lone LF stays a lone LF).
 // Characters code page 932 cannot hold become "?": check with firstUnholdable first.
