@@ -53,7 +53,8 @@ void writeAndReadBack(std::string_view input) {
     if (!lastEnded)
         text.resize(text.size() - (lfOnly ? 1 : 2));
 
-    const std::vector<CsvRow> back = parseCsv(text);
+    std::vector<CsvRow> back = parseCsv(text);
+    restoreCells(back); // the writer puts an apostrophe in front of a formula
     FUZZ_CHECK(back.size() == rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         FUZZ_CHECK(back[r].error.empty());

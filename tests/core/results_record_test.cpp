@@ -173,6 +173,11 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
          "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil\r\n"},
         {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, ""},
          "2026-01-02T03:04:05,sorena,,1,1,100,5,,\r\n"},
+        // A spreadsheet opening the record takes no cell for a formula.
+        {{"2026-01-02T03:04:05", "sorena", "=HYPERLINK(\"x\")", 1, 1, "100", 5, {}, "@sato"},
+         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o"},
+         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultLine(c.run), c.line);

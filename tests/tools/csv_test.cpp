@@ -174,5 +174,23 @@ TEST(CsvRoundTrip, WrittenRowsReadBackUnchanged) {
     EXPECT_EQ(read[2].line, 5u); // row 2 spans three lines: its lone LF breaks a line too
 }
 
+TEST(CsvRoundTrip, FormulasReadBackAsTheirTextsOnceRestored) {
+    const Rows rows = {{"=1+1", "+1", "-1", "@x", "\tタブ", "\r改行", "\r\n改行"},
+                       {"'", "'=x", "''+x", "'abc", "a=b", "", "=\"q\",r"}};
+    std::string text;
+    for (const auto& r : rows)
+        text += csvRow(r);
+    EXPECT_EQ(text, "'=1+1,'+1,'-1,'@x,'\tタブ,\"'\r改行\",\"'\r\n改行\"\r\n"
+                    "',''=x,'''+x,'abc,a=b,,\"'=\"\"q\"\",r\"\r\n");
+    std::vector<CsvRow> read = parseCsv(text);
+    ASSERT_EQ(read.size(), rows.size());
+    EXPECT_EQ(read[0].fields[0], "'=1+1"); // as a spreadsheet shows it
+    restoreCells(read);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(read[i].error, "");
+        EXPECT_EQ(read[i].fields, rows[i]);
+    }
+}
+
 } // namespace
 } // namespace quiztool

@@ -80,6 +80,36 @@ TEST(Results, LinesThatAreNotRunsAreSkippedAndNamed) {
     EXPECT_EQ(r.err, "quiztool: " + kFile + ":3: not a line of the results record, skipped\n" +
                          "quiztool: " + kFile + ":4: not a line of the results record, skipped\n");
     EXPECT_EQ(r.out, "sato: 2 runs, last rate 100 %, best rate 100 %\n");
+
+    // --csv leaves them out too, and tells the same.
+    const ToolResult lines = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.err, r.err);
+    EXPECT_EQ(lines.out, kNew.substr(3) + quiz::resultLine(run("sato", 1, 2, "50")) +
+                             quiz::resultLine(run("sato", 2, 2, "100")));
+}
+
+TEST(Results, NoCellReachesASpreadsheetAsAFormula) {
+    Folder f;
+    f.fs.files[kFile] = kNew;
+    // A line written before formulas were neutralised, then one written since.
+    f.fs.files[kFile] += "2026-12-13T09:00:00,nobuta,=1+1,2,1,50,20,2,-sato\r\n";
+    quiz::RunResult later = run("-sato", 2, 2, "100");
+    later.quizName = "@地理";
+    f.play(later);
+    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato\r\n";
+    ASSERT_EQ(f.fs.at(kFile),
+              kNew + "2026-12-13T09:00:00,nobuta,=1+1,2,1,50,20,2,-sato\r\n" + since);
+
+    const ToolResult r = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato\r\n" + since);
+
+    // The summary reads the learner's own name, whichever way the line was written.
+    EXPECT_EQ(f.tool({"results", "nobuta"}).out,
+              "-sato: 2 runs, last rate 100 %, best rate 100 %\n");
 }
 
 TEST(Results, CsvPassesTheLinesThroughWithoutTheByteOrderMark) {

@@ -242,7 +242,8 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
     const auto text = importText(inv, fs, in, file, err);
     if (!text)
         return kExitDataError;
-    const std::vector<CsvRow> rows = parseCsv(*text);
+    std::vector<CsvRow> rows = parseCsv(*text);
+    restoreCells(rows); // each cell as the text it stands for, before any check
     const std::vector<std::string> names = layout.columnNames();
     if (rows.empty() || !rows[0].error.empty() || rows[0].fields != names) {
         err << fill(tr("{1}:{2}: the header row must be exactly: {3}"),

@@ -112,4 +112,10 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
     return rows;
 }
 
+void restoreCells(std::vector<CsvRow>& rows) {
+    for (CsvRow& row : rows)
+        for (std::string& field : row.fields)
+            field = quiz::restored(field);
+}
+
 } // namespace quiztool

@@ -1,7 +1,9 @@
 #pragma once
 // Reading comma-separated values as RFC 4180 has them: fields holding a comma, a quote or a
 // line break are quoted, quotes inside doubled, and a line break inside a quoted field is
-// kept. quiztool writes with the kit's one CSV writer (core/records/csv_writer.hpp).
+// kept. quiztool writes with the kit's one CSV writer (core/records/csv_writer.hpp), which
+// puts an apostrophe in front of a text a spreadsheet would take for a formula; restoreCells
+// takes it off again.
 
 #include "core/records/csv_writer.hpp"
 
@@ -27,5 +29,9 @@ struct CsvRow {
 // unquoted field, text after a closing quote, a quoted field never closed) comes with its
 // error, and reading goes on at the next line.
 std::vector<CsvRow> parseCsv(std::string_view text);
+
+// Turns every cell of the rows into the text it stands for (quiz::restored): "'=1+1" is the
+// text "=1+1".
+void restoreCells(std::vector<CsvRow>& rows);
 
 } // namespace quiztool

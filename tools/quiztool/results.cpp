@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -32,10 +33,13 @@ bool isColumnNames(const std::vector<std::string>& fields) {
                       std::end(quiz::kResultColumns));
 }
 
-int summary(const std::string& path, const std::string& text, std::ostream& out,
-            std::ostream& err) {
-    std::map<std::string, Learner> learners; // by name, in byte order
-    for (const CsvRow& row : parseCsv(text)) {
+// Calls `onRun` with the fields of each run's line of the record's text, each cell as the text
+// it stands for; a line that is not one is told on `err` and skipped, the column names too.
+void forEachRun(const std::string& path, std::string_view text, std::ostream& err,
+                const std::function<void(const std::vector<std::string>&)>& onRun) {
+    std::vector<CsvRow> rows = parseCsv(text);
+    restoreCells(rows);
+    for (const CsvRow& row : rows) {
         if (isColumnNames(row.fields))
             continue;
         if (!row.error.empty() || row.fields.size() != kColumns) {
@@ -45,14 +49,21 @@ int summary(const std::string& path, const std::string& text, std::ostream& out,
                 << '\n';
             continue;
         }
-        Learner& learner = learners[row.fields[kUserColumn]];
-        const std::string& rate = row.fields[kRateColumn];
+        onRun(row.fields);
+    }
+}
+
+int summary(const std::string& path, std::string_view text, std::ostream& out, std::ostream& err) {
+    std::map<std::string, Learner> learners; // by name, in byte order
+    forEachRun(path, text, err, [&](const std::vector<std::string>& fields) {
+        Learner& learner = learners[fields[kUserColumn]];
+        const std::string& rate = fields[kRateColumn];
         ++learner.runs;
         learner.last = rate;
         if (learner.best.empty() ||
             std::strtod(rate.c_str(), nullptr) > std::strtod(learner.best.c_str(), nullptr))
             learner.best = rate;
-    }
+    });
     if (learners.empty()) {
         out << tr("No runs are recorded yet.") << '\n';
         return kExitOk;
@@ -65,6 +76,17 @@ int summary(const std::string& path, const std::string& text, std::ostream& out,
                      learner.last, learner.best})
             << '\n';
     }
+    return kExitOk;
+}
+
+// The column names, then every run's line written afresh, so that no cell reaches a
+// spreadsheet as a formula, whatever wrote the line.
+int lines(const std::string& path, std::string_view text, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> names(std::begin(quiz::kResultColumns),
+                                   std::end(quiz::kResultColumns));
+    out << csvRow(names);
+    forEachRun(path, text, err,
+               [&](const std::vector<std::string>& fields) { out << csvRow(fields); });
     return kExitOk;
 }
 
@@ -81,7 +103,9 @@ std::string resultsHelp() {
               "                    Without the file, nothing is recorded.\n"
               "  results KIND      Print for each user the runs, the last rate and the best.\n"
               "  results KIND --csv\n"
-              "                    Print the record as it is: CSV in UTF-8, column names first.\n");
+              "                    Print the record as CSV in UTF-8, column names first. A text\n"
+              "                    a spreadsheet would take for a formula (one beginning\n"
+              "                    with = + - @) has an apostrophe in front.\n");
 }
 
 int results(ResultsAction action, quiz::ProgramId program, const std::string& dir,
@@ -112,14 +136,9 @@ int results(ResultsAction action, quiz::ProgramId program, const std::string& di
         err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
         return kExitDataError;
     }
-    std::string_view text = record->bytes;
-    if (text.starts_with(quiz::kUtf8ByteOrderMark))
-        text.remove_prefix(quiz::kUtf8ByteOrderMark.size());
-    if (action == ResultsAction::Csv) {
-        out << text;
-        return kExitOk;
-    }
-    return summary(path, std::string(text), out, err);
+    if (action == ResultsAction::Csv)
+        return lines(path, record->bytes, out, err);
+    return summary(path, record->bytes, out, err);
 }
 
 } // namespace quiztool

@@ -13,7 +13,7 @@ namespace quiztool {
 enum class ResultsAction {
     Summary, // runs, last rate and best rate per learner
     Enable,  // --enable: create the record
-    Csv,     // --csv: the record's lines as they are
+    Csv,     // --csv: the column names and the runs' lines, written afresh
 };
 
 // The help paragraph of the command.
