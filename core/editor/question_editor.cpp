@@ -1,6 +1,7 @@
 #include "core/editor/question_editor.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/records/characters.hpp"
 #include "core/records/cp932.hpp"
 #include "core/records/fields.hpp"
 
@@ -39,9 +40,7 @@ std::string unstorableMessage(const std::vector<std::string>& texts) {
             if (std::find(seen.begin(), seen.end(), cp) != seen.end())
                 continue;
             seen.push_back(cp);
-            named += "「";
-            appendUtf8(named, cp);
-            named += "」";
+            named += "「" + characterName(cp) + "」";
         }
     }
     return named.empty() ? std::string() : named + "は保存できない文字です。";

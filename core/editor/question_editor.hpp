@@ -45,7 +45,8 @@ inline constexpr const char* kFolderBusy = "ほかのプログラムが保存中
 std::string notStoredMessage(const WriteOutcome& outcome, std::string_view notStored);
 
 // The message that refuses texts holding characters code page 932 cannot store, naming each
-// of them once: "「𠮷」は保存できない文字です。"; empty when every character can be stored.
+// of them once: "「𠮷」は保存できない文字です。", an invisible one by its code point
+// ("「U+202E」", see characterName); empty when every character can be stored.
 std::string unstorableMessage(const std::vector<std::string>& texts);
 
 struct EditorSetup {

@@ -179,13 +179,12 @@ TYPED_TEST(BadInput, HeaderNameNotValidCp932ShowsReplacementCharacters) {
     s.start();
     EXPECT_EQ(s.w().caption, std::string(kReplacement) + kReplacement + "AB" + kReplacement);
     EXPECT_EQ(playThrough(s).numbers.size(), 3u);
-    // Registered again from the editor, the replacement character is refused by name rather
-    // than stored as "?", and the header keeps its bytes.
+    // Registered again from the editor, the replacement character is refused by its code
+    // point rather than stored as "?", and the header keeps its bytes.
     Session<TypeParam> e(this->fs);
     e.startEditor();
     e.editor.onClick("Command5");
-    EXPECT_EQ(e.platform.messages.back().text,
-              "「" + std::string(kReplacement) + "」は保存できない文字です。");
+    EXPECT_EQ(e.platform.messages.back().text, "「U+FFFD」は保存できない文字です。");
     EXPECT_EQ(this->fs.at(this->header), bytes);
 }
 

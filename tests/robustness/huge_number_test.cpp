@@ -101,7 +101,8 @@ TYPED_TEST(HugeNumber, QuiztoolCountAboveTheLimitIsRefused) {
         author.addQuiz(2);
         const auto before = fs.files;
         std::ostringstream out, err;
-        EXPECT_EQ(quiztool::run({"header", TypeParam::name, "--count", text}, fs, out, err), 1);
+        // A bad option value is a usage error.
+        EXPECT_EQ(quiztool::run({"header", TypeParam::name, "--count", text}, fs, out, err), 2);
         EXPECT_FALSE(err.str().empty());
         EXPECT_EQ(fs.files, before);
     }

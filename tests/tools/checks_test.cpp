@@ -54,7 +54,9 @@ TEST_P(ImportRule, RowIsCheckedAsTheEditorChecksIt) {
 
     quiz::MemoryFileSystem fs;
     fs.files["q.csv"] = csvRow(names) + csvRow(row);
-    const auto r = runTool(fs, {"import", c.kind, "q.csv"});
+    // Named as UTF-8: a short row of Japanese is often valid code page 932 as well, and a file
+    // that reads two ways is refused before any row is checked.
+    const auto r = runTool(fs, {"import", c.kind, "--encoding", "utf-8", "q.csv"});
     if (c.accepted) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "imported 1 question\n");
@@ -97,7 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"torema", "number", "0", false, "number must be a whole number"},
         RuleCase{"torema", "number", "1001", false, "number must be a whole number"},
         RuleCase{"torema", "number", "", false, "number must be a whole number"},
-        RuleCase{"torema", "number", "１", false, "number must be a whole number"}));
+        RuleCase{"torema", "number", "１", false, "number must be a whole number"},
+        // What no box of the editor holds: control characters, and line breaks where the box
+        // has one line. They are named by their code points, never written out.
+        RuleCase{"torema", "question", std::string("q\0x", 3), false,
+                 "question: U+0000 is a control character"},
+        RuleCase{"torema", "answer1", "\x1B[31m答え", false,
+                 "answer1: U+001B is a control character"},
+        RuleCase{"torema", "answer2", "鳴る\a", false, "answer2: U+0007 is a control character"},
+        RuleCase{"torema", "picture", "a\tb.jpg", false, "picture: U+0009 is a control character"},
+        RuleCase{"torema", "answer3", "del\x7F", false, "answer3: U+007F is a control character"},
+        RuleCase{"torema", "answer1", "一\r\n二", false,
+                 "answer1: a line break (U+000D) cannot be stored"},
+        RuleCase{"torema", "answer2", "一\n二", false,
+                 "answer2: a line break (U+000A) cannot be stored"},
+        RuleCase{"torema", "picture", "a.jpg\r\n", false,
+                 "picture: a line break (U+000D) cannot be stored"},
+        RuleCase{"torema", "explanation", "一\n二\r\n三", true, ""},
+        RuleCase{"torema", "explanation", "一\r二", false,
+                 "explanation: a carriage return (U+000D) without a line feed after it"},
+        RuleCase{"torema", "explanation", "解説\x1B", false,
+                 "explanation: U+001B is a control character"},
+        // Invisible characters code page 932 cannot hold are named by code point alone.
+        RuleCase{"torema", "question", "\u202Eどれ？", false,
+                 "question: U+202E cannot be stored in code page 932"},
+        RuleCase{"torema", "answer1", "a\u200Bb", false,
+                 "answer1: U+200B cannot be stored in code page 932"},
+        RuleCase{"torema", "number", "1\x1B", false,
+                 "number must be a whole number from 1 to 1000, not \"1<U+001B>\""},
+        RuleCase{"torema", "number", "\u202E2", false,
+                 "number must be a whole number from 1 to 1000, not \"<U+202E>2\""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Sorena, ImportRule,
@@ -117,7 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"sorena", "picture", repeat("p", 21), false, "picture has 21 characters"},
         // Twenty full-width characters pass the editor's count but not the 20-byte field.
         RuleCase{"sorena", "picture", repeat(kFull, 20), false, "picture takes 40 bytes"},
-        RuleCase{"sorena", "number", "1.5", false, "number must be a whole number"}));
+        RuleCase{"sorena", "number", "1.5", false, "number must be a whole number"},
+        RuleCase{"sorena", "question", "二行の\r\n問題", true, ""},
+        RuleCase{"sorena", "question", "ベル\a", false, "question: U+0007 is a control character"},
+        RuleCase{"sorena", "explanation", "x\x1F", false,
+                 "explanation: U+001F is a control character"},
+        RuleCase{"sorena", "picture", "a\nb", false,
+                 "picture: a line break (U+000A) cannot be stored"},
+        RuleCase{"sorena", "answer", "○\x1B", false, "answer must be ○ or ×, not \"○<U+001B>\""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Nobuta, ImportRule,
@@ -141,7 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"nobuta", "explanation", repeat(kFull, 50), true, ""},
         RuleCase{"nobuta", "explanation", repeat(kFull, 51), false, "explanation has 51"},
         RuleCase{"nobuta", "picture", repeat("p", 21), false, "picture has 21 characters"},
-        RuleCase{"nobuta", "picture", kEmoji, false, "picture: \"" + kEmoji + "\""}));
+        RuleCase{"nobuta", "picture", kEmoji, false, "picture: \"" + kEmoji + "\""},
+        RuleCase{"nobuta", "question", "二行の\n問題", true, ""},
+        RuleCase{"nobuta", "explanation", "一\r\n二", true, ""},
+        RuleCase{"nobuta", "choice1", "一\r\n二", false,
+                 "choice1: a line break (U+000D) cannot be stored"},
+        RuleCase{"nobuta", "choice3", std::string("\0", 1), false,
+                 "choice3: U+0000 is a control character"},
+        RuleCase{"nobuta", "correct", "2\t", false,
+                 "correct must be a number from 1 to 3, not \"2<U+0009>\""}));
 
 TEST(ImportRule, CorrectWrittenWithBlanksOrAsDecimalIsStoredAsTheNumber) {
     for (const std::string text : {" 2 ", "2.0", "+2"}) {
@@ -166,6 +212,30 @@ TEST(ImportRule, EveryProblemOfARowIsReported) {
          {"q.csv:2: number must", "q.csv:2: question has 51", "q.csv:2: answer must",
           "q.csv:2: explanation: \"é\"", "q.csv:2: picture has 21"})
         EXPECT_NE(r.err.find(reason), std::string::npos) << reason << "\n" << r.err;
+}
+
+TEST(ImportRule, ColumnsHaveSeveralLinesWhereTheEditorsBoxesDo) {
+    for (const quiz::ProgramId id :
+         {quiz::ProgramId::Torema, quiz::ProgramId::Sorena, quiz::ProgramId::Nobuta}) {
+        for (const Column& column : layoutOf(id).columns)
+            EXPECT_EQ(column.multiLine,
+                      column.role == Role::Question || column.role == Role::Explanation)
+                << quiz::programName(id) << " " << column.name;
+    }
+}
+
+TEST(ImportRule, ATextCutAtAZeroByteIsRefusedNotStoredShort) {
+    // The field layer reads a text only up to its first zero byte: "q\0x" would come back "q".
+    constexpr char kRow[] = "1,q\0x,○,,\r\n";
+    quiz::MemoryFileSystem fs;
+    fs.files["q.csv"] = csvRow(layoutOf(quiz::ProgramId::Sorena).columnNames()) +
+                        std::string(kRow, sizeof kRow - 1);
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "q.csv:2: question: U+0000 is a control character, which the question "
+                     "editor does not take; it cannot be stored\n"
+                     "quiztool: q.csv: 1 row fails the checks; nothing was written\n");
+    EXPECT_EQ(fs.files.size(), 1u);
 }
 
 // --- the text rules the checks are made of --------------------------------------------------

@@ -219,8 +219,73 @@ TEST(Cli, HeaderRegistersAndShows) {
     EXPECT_EQ(runQuiztool(dir.path(), {"header", "torema"}).out, "count: 12\nname: 日本史\n");
 
     const ProgramRun tooMany = runQuiztool(dir.path(), {"header", "torema", "--count", "1001"});
-    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_EQ(tooMany.status, 2); // a bad option value is a usage error
     EXPECT_EQ(runQuiztool(dir.path(), {"header", "torema"}).out, "count: 12\nname: 日本史\n");
+}
+
+TEST(Cli, HeaderValuesAreCheckedAsTheEditorChecksThem) {
+    const TempFolder dir;
+    // The editor registers a count below zero; so does quiztool.
+    const ProgramRun negative = runQuiztool(dir.path(), {"header", "sorena", "--count", "-5"});
+    EXPECT_EQ(negative.status, 0) << negative.err;
+    EXPECT_EQ(negative.out, "count: -5\nname: \n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"header", "sorena", "--count", "abc"},
+          {"header", "sorena", "--count", "1001"},
+          {"header", "sorena", "--name", "名前\x1B[2J"},
+          {"header", "sorena", "--name", "一行目\n二行目"}}) {
+        const ProgramRun r = runQuiztool(dir.path(), args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << "the character is named, not written";
+        EXPECT_NE(r.err.find("(see 'quiztool --help')"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(runQuiztool(dir.path(), {"header", "sorena"}).out, "count: -5\nname: \n");
+}
+
+// Export's output is never written over a file of the quiz, whatever path reaches it.
+TEST(Cli, ExportOutputNeverReplacesAQuizFile) {
+    const TempFolder dir;
+    fs::create_directory(dir.path() / "Q");
+    quiz::FileSystem& disk = quiz::diskFileSystem();
+    quiz::FreeAnswerQuestionRecord q;
+    q.setQuestion("問題");
+    q.setAnswer1("答え");
+    ASSERT_TRUE(quiz::writeRecord(disk, dir / "Q/mondai2.txt", 1, q));
+    const std::string question = readFile(dir.path() / "Q/mondai2.txt");
+    fs::create_hard_link(dir.path() / "Q/mondai2.txt", dir.path() / "hard.txt");
+    fs::create_symlink("Q/mondai2.txt", dir.path() / "soft.txt");
+    fs::create_directory_symlink("Q", dir.path() / "L");
+    struct Case {
+        std::string output;
+        std::string replaced;
+    };
+    for (const Case& c :
+         {Case{"Q/mondai2.txt", "Q/mondai2.txt"}, Case{"Q/./mondai2.txt", "Q/mondai2.txt"},
+          Case{"./Q/../Q/mondai2.txt", "Q/mondai2.txt"}, Case{"hard.txt", "Q/mondai2.txt"},
+          Case{"soft.txt", "Q/mondai2.txt"}, Case{"L/mondai2.txt", "Q/mondai2.txt"},
+          // Not there yet: named in the quiz folder, however the folder is named.
+          Case{"Q/qcount2.txt", "Q/qcount2.txt"},
+          Case{"L/.mondai2.txt.journal", "Q/.mondai2.txt.journal"},
+          Case{"L/results-nobuta.csv", "Q/results-nobuta.csv"}}) {
+        const ProgramRun r =
+            runQuiztool(dir.path(), {"--dir", "Q", "export", "torema", "-o", c.output});
+        EXPECT_EQ(r.status, 1) << c.output;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "quiztool: writing " + c.output + " would replace " + c.replaced +
+                             ", one of the quiz's own files; nothing was written (choose another "
+                             "name or folder)\n");
+    }
+    EXPECT_EQ(readFile(dir.path() / "Q/mondai2.txt"), question);
+    EXPECT_FALSE(fs::exists(dir.path() / "Q/qcount2.txt"));
+    EXPECT_FALSE(fs::exists(dir.path() / "Q/results-nobuta.csv"));
+
+    const ProgramRun beside =
+        runQuiztool(dir.path(), {"--dir", "Q", "export", "torema", "-o", "Q/quiz.csv"});
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(readFile(dir.path() / "Q/quiz.csv"),
+              "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+              "1,問題,答え,,,,\r\n");
 }
 
 // --- the sample quizzes ---------------------------------------------------------------------
@@ -341,10 +406,12 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
     EXPECT_EQ(gift.out, "::1::最初の問題{\n=答え\n}\n\n");
     EXPECT_EQ(fs::file_size(dir.path() / quiz::kFreeAnswerQuestionFile), kSize);
 
-    // Import reads and rewrites only the records it stores, never the rest of the file.
+    // Import reads and rewrites only the records it stores, never the rest of the file. (This
+    // short CSV is valid code page 932 as well, as "莠後▽逶ｮ": its encoding is named.)
     writeFile(dir.path() / "q.csv", "number,question,answer1,answer2,answer3,explanation,picture\n"
                                     "2,二つ目,答え2,,,,\n");
-    const ProgramRun imported = runQuiztool(dir.path(), {"import", "torema", "q.csv"});
+    const ProgramRun imported =
+        runQuiztool(dir.path(), {"import", "torema", "--encoding", "utf-8", "q.csv"});
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(runQuiztool(dir.path(), {"export", "torema"}).out,
               "number,question,answer1,answer2,answer3,explanation,picture\r\n"
@@ -352,6 +419,41 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
               "2,二つ目,答え2,,,,\r\n");
     for (const char* f : {quiz::kFreeAnswerQuestionFile, quiz::kFreeAnswerExtraFile})
         EXPECT_EQ(fs::file_size(dir.path() / f), kSize) << f;
+}
+
+TEST(Cli, AFileThatReadsTwoWaysIsRefusedSayingHowToChoose) {
+    const TempFolder dir;
+    // "ﾎｳﾎｳ" in code page 932 is "γγ" in UTF-8.
+    writeFile(dir.path() / "q.csv", "number,question,answer1,answer2,answer3,explanation,picture\n"
+                                    "1,\xCE\xB3\xCE\xB3,a,,,,\n");
+    const ProgramRun r = runQuiztool(dir.path(), {"import", "torema", "q.csv"}, {}, kJapanese);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "q.csv:2: このファイルは UTF-8 としても（\"1,γγ,a,,,,\"）コードページ 932 "
+                     "としても（\"1,ﾎｳﾎｳ,a,,,,\"）読めて、読み方によって文字が変わります。どちらで"
+                     "保存したのか、--encoding utf-8 か --encoding cp932 で指定してください\n");
+    EXPECT_FALSE(fs::exists(dir.path() / quiz::kFreeAnswerQuestionFile));
+    const ProgramRun named =
+        runQuiztool(dir.path(), {"import", "torema", "--encoding", "cp932", "q.csv"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(runQuiztool(dir.path(), {"show", "torema", "1"}).out.find("\nquestion: ﾎｳﾎｳ\n"),
+              std::string::npos);
+}
+
+TEST(Cli, ACsvOfManyGigabytesOrAnEndlessInputIsRefusedUnread) {
+    const TempFolder dir;
+    writeFile(dir.path() / "big.csv", "number,question,answer,explanation,picture\r\n");
+    fs::resize_file(dir.path() / "big.csv", 20ull << 30); // holes: no disk space is taken
+    const ProgramRun file = runQuiztool(dir.path(), {"import", "sorena", "big.csv"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "quiztool: big.csv is larger than 16 MiB, far more than a quiz of 1000 "
+                        "questions takes; it was not read, and nothing was written\n");
+
+    const ProgramRun endless = runQuiztool(dir.path(), {"import", "sorena", "-"}, "</dev/zero");
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_EQ(endless.err, "quiztool: (standard input) is larger than 16 MiB, far more than a "
+                           "quiz of 1000 questions takes; it was not read, and nothing was "
+                           "written\n");
+    EXPECT_FALSE(fs::exists(dir.path() / quiz::kTrueFalseFile));
 }
 
 } // namespace

@@ -202,8 +202,9 @@ TEST(ExportFormats, TextCodePage932CannotHoldIsRefusedAndNothingIsWritten) {
     fs.files[quiz::kTrueFalseFile][quiz::TrueFalseRecord::length + 102] = '\xFF';
     const auto r = runTool(fs, {"export", "sorena", "--encoding", "cp932", "-o", "out.csv"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "quiztool: question 2, explanation: \"\xEF\xBF\xBD\" (U+FFFD) cannot be "
-                     "written in code page 932; nothing was written\n");
+    // The replacement character draws as nothing telling: it is named by its code point alone.
+    EXPECT_EQ(r.err, "quiztool: question 2, explanation: U+FFFD cannot be written in code page "
+                     "932; nothing was written\n");
     EXPECT_FALSE(fs.exists("out.csv"));
     const auto toOutput = runTool(fs, {"export", "sorena", "--encoding", "cp932"});
     EXPECT_EQ(toOutput.status, 1);

@@ -86,6 +86,8 @@ void PrintTo(const CountCase& c, std::ostream* os) {
 
 class HeaderCount : public ::testing::TestWithParam<CountCase> {};
 
+// As the editor registers its total box: up to 1000, rounded half to even, and no lower bound
+// (the editor takes "-5" too); a count the 16-bit field cannot hold is clamped as there.
 TEST_P(HeaderCount, IsANumberUpToAThousandRoundedHalfToEven) {
     const CountCase& c = GetParam();
     MemoryFileSystem fs;
@@ -95,7 +97,7 @@ TEST_P(HeaderCount, IsANumberUpToAThousandRoundedHalfToEven) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(fs.at("qcount.txt"), headerBytes(*c.stored, "名前"));
     } else {
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, 2); // a bad option value is a usage error
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("quiztool: --count ", 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
@@ -121,18 +123,63 @@ TEST(Header, NameMustFitCodePage932AndThirtyBytes) {
          {Case{repeat("名", 15), true}, Case{repeat("a", 30), true},
           Case{repeat("名", 14) + "ab", true}, Case{repeat("名", 16), false},
           Case{repeat("a", 31), false}, Case{repeat("名", 15) + "a", false}, Case{"Café", false},
-          Case{"\xF0\x9F\x8E\x89", false}, Case{"bad\xFF", false}}) {
+          Case{"\xF0\x9F\x8E\x89", false}, Case{"bad\xFF", false},
+          // The editor's name box has one line and holds no control character.
+          Case{"a\x1B[2Jb", false}, Case{"ベル\a", false}, Case{"一\r\n二", false},
+          Case{"一\n二", false}, Case{"タブ\t", false}, Case{std::string("a\0b", 3), false},
+          Case{"\u202E名前", false}, Case{"全角\u3000空白", true}}) {
         MemoryFileSystem fs;
         const auto r = runTool(fs, {"header", "torema", "--name", c.name});
         if (c.accepted) {
             EXPECT_EQ(r.status, 0) << c.name;
             EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(0, c.name));
         } else {
-            EXPECT_EQ(r.status, 1) << c.name;
+            EXPECT_EQ(r.status, 2) << c.name; // a bad option value is a usage error
             EXPECT_EQ(r.err.rfind("quiztool: --name", 0), 0u) << r.err;
             EXPECT_TRUE(fs.files.empty()) << c.name;
         }
     }
+}
+
+TEST(Header, ACharacterTheNameBoxDoesNotHoldIsNamedByItsCodePoint) {
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{"a\x1B[2Jb", "--name: U+001B is a control character, which the question editor "
+                               "does not take; it cannot be stored"},
+             Case{"ベル\a", "--name: U+0007 is a control character, which the question editor "
+                            "does not take; it cannot be stored"},
+             Case{"一\r\n二", "--name: a line break (U+000D) cannot be stored: the question "
+                              "editor holds this text on one line"},
+             Case{"\u202E名前", "--name: U+202E cannot be stored in code page 932"},
+             Case{"名前\xC3\xA9",
+                  "--name: \"\xC3\xA9\" (U+00E9) cannot be stored in code page 932"},
+         }) {
+        MemoryFileSystem fs;
+        fs.files["qcount2.txt"] = headerBytes(4, "前の名前");
+        const auto r = runTool(fs, {"header", "torema", "--name", c.name});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "quiztool: " + c.message + " (see 'quiztool --help')\n");
+        EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(4, "前の名前"));
+    }
+}
+
+TEST(Header, ExecutedWithoutTheCommandLineTheValuesAreStillChecked) {
+    MemoryFileSystem fs;
+    Invocation inv;
+    inv.command = Command::Header;
+    inv.count = "-5";
+    inv.name = "a\x1B";
+    std::ostringstream out, err;
+    EXPECT_EQ(execute(inv, fs, out, err), kExitUsageError);
+    EXPECT_NE(err.str().find("--name: U+001B"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs.files.empty());
+    inv.name = "名前";
+    EXPECT_EQ(execute(inv, fs, out, err), kExitOk);
+    EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(-5, "名前"));
 }
 
 TEST(Header, WriteFailureIsAnError) {
@@ -262,7 +309,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"export", "sorena", "--verbose"}, "unknown option --verbose"},
         UsageCase{{"export", "sorena", "--dir"}, "--dir needs a value"},
         UsageCase{{"export", "sorena", "--dir="}, "--dir needs a folder"},
-        UsageCase{{"--dir", "a", "--dir", "b", "export", "sorena"}, "--dir is given twice"}));
+        UsageCase{{"--dir", "a", "--dir", "b", "export", "sorena"}, "--dir is given twice"},
+        // Values of header's options are checked with the command line.
+        UsageCase{{"header", "sorena", "--count", "abc"},
+                  "--count must be a number in half-width digits"},
+        UsageCase{{"header", "sorena", "--count="},
+                  "--count must be a number in half-width digits"},
+        UsageCase{{"header", "sorena", "--count", "1001"},
+                  "--count 1001 is too large: a quiz holds at most 1000 questions"},
+        UsageCase{{"header", "sorena", "--name", "bad\xFF"}, "--name is not valid UTF-8"},
+        UsageCase{{"header", "sorena", "--name", std::string(31, 'a')},
+                  "--name takes 31 bytes in code page 932; at most 30 fit"},
+        UsageCase{{"header", "sorena", "--count", "3", "--name", "a\nb"},
+                  "--name: a line break (U+000A) cannot be stored: the question editor holds "
+                  "this text on one line"}));
 
 } // namespace
 } // namespace quiztool

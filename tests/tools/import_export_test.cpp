@@ -4,6 +4,7 @@
 
 #include "tool_test_support.hpp"
 #include "tools/quiztool/csv.hpp"
+#include "tools/quiztool/text_encoding.hpp"
 
 #include "core/records/cp932.hpp"
 #include "kinds/free_answer/free_answer_records.hpp"
@@ -11,6 +12,12 @@
 #include "kinds/true_false/true_false_records.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <streambuf>
+#include <tuple>
 
 namespace quiztool {
 namespace {
@@ -304,6 +311,72 @@ TEST(Export, DirectoryPrefixesTheQuizFiles) {
     }
 }
 
+// --- the output of export never replaces a quiz file ---------------------------------------
+
+class OutputOverQuizFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(OutputOverQuizFile, IsRefusedAndTheFileKeepsItsBytes) {
+    const std::string& name = GetParam();
+    MemoryFileSystem fs;
+    writeNobutaQuiz(fs);
+    fs.files["Q/" + name] = "the quiz's own bytes";
+    // nobuta's export, so that the journals here are none it settles on opening the folder.
+    for (const std::string& output : {"Q/" + name, "./Q/" + name}) {
+        const auto r = runTool(fs, {"--dir", "Q", "export", "nobuta", "-o", output});
+        EXPECT_EQ(r.status, 1) << output;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "quiztool: writing " + output + " would replace Q/" + name +
+                             ", one of the quiz's own files; nothing was written (choose another "
+                             "name or folder)\n");
+        EXPECT_EQ(fs.at("Q/" + name), "the quiz's own bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileOfTheKit, OutputOverQuizFile,
+                         ::testing::Values("mondai2.txt", "mdkai.txt", "mondai3.txt", "mondai.txt",
+                                           "nbkai.txt", "qcount2.txt", "qcount.txt", "bg2.txt",
+                                           "bg.txt", "bg.jpg", "torema-judging.txt",
+                                           "results-torema.csv", "results-sorena.csv",
+                                           "results-nobuta.csv", ".mondai2.txt.journal",
+                                           ".qcount.txt.journal", ".quizkit.lock"));
+
+TEST(Export, OutputNamingAQuizFileNotYetThereIsRefusedToo) {
+    for (const auto& [dir, output, replaced] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"", "mondai3.txt", "mondai3.txt"},
+             {"", "./mondai3.txt", "mondai3.txt"},
+             {"Q", "Q/mondai3.txt", "Q/mondai3.txt"},
+             {"Q/", "Q/./mondai3.txt", "Q/mondai3.txt"},
+             {"Q", "Q/sub/../qcount.txt", "Q/qcount.txt"},
+             // The temporary file of an interrupted replace, which the next program removes.
+             {"Q", "Q/.bg.txt.a1B2c3", "Q/.bg.txt.a1B2c3"}}) {
+        MemoryFileSystem fs;
+        writeSorenaQuiz(fs); // in the current folder
+        const auto before = fs.files;
+        const auto r =
+            runTool(fs, {"--dir", dir.empty() ? "." : dir, "export", "sorena", "-o", output});
+        EXPECT_EQ(r.status, 1) << output;
+        EXPECT_NE(r.err.find("would replace " + (dir.empty() ? "./" + replaced : replaced)),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(fs.files, before) << output;
+    }
+}
+
+TEST(Export, OutputBesideTheQuizOrNamedLikeAQuizFileElsewhereIsWritten) {
+    for (const std::string output : {"Q/quiz.csv", "mondai3.txt", "other/mondai3.txt",
+                                     "Q/mondai3.txt.csv", "Q/.mondai3.txt.journal.csv"}) {
+        MemoryFileSystem fs;
+        quiz::TrueFalseRecord r;
+        r.setQuestion("問題");
+        put(fs, "Q/mondai3.txt", 1, r);
+        const auto exported = runTool(fs, {"--dir", "Q", "export", "sorena", "-o", output});
+        EXPECT_EQ(exported.status, 0) << output << ": " << exported.err;
+        ASSERT_TRUE(fs.exists(output)) << output;
+        EXPECT_EQ(parseCsv(fs.at(output)).size(), 2u) << output;
+    }
+}
+
 // --- import ---------------------------------------------------------------------------------
 
 const std::string kSorenaHeader = "number,question,answer,explanation,picture\r\n";
@@ -448,6 +521,106 @@ TEST(Import, FailedSecondFileLeavesBothAsTheyWere) {
     EXPECT_EQ(r.err, "quiztool: cannot write mondai2.txt, mdkai.txt; nothing was written\n");
     fs.files.erase("q.csv");
     EXPECT_EQ(fs.files, before);
+}
+
+// Bytes that code page 932 reads as "ﾎｳﾎｳ" and UTF-8 as "γγ": both are characters a quiz may
+// hold, and nothing tells which one the author saved.
+const std::string kTwoWays = "\xCE\xB3\xCE\xB3";
+
+TEST(Import, AFileThatReadsTwoWaysIsNotGuessedAt) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = kSorenaHeader.substr(0, kSorenaHeader.size() - 2) + "\n" + "1,a" +
+                        kTwoWays + ",\xE2\x97\x8B,,\n";
+    // "○" in UTF-8 is not code page 932: this file reads one way only.
+    EXPECT_EQ(runTool(fs, {"import", "sorena", "q.csv"}).status, 0);
+
+    MemoryFileSystem two;
+    two.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                         "1,plain,a,,,,\r\n"
+                         "2," +
+                         kTwoWays + ",a,,,,\r\n";
+    const auto r = runTool(two, {"import", "torema", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "q.csv:3: the file can be read two ways, as UTF-8 (\"2,γγ,a,,,,\") and as "
+                     "code page 932 (\"2,ﾎｳﾎｳ,a,,,,\"), and there is no telling which is meant; "
+                     "say which with --encoding utf-8 or --encoding cp932\n");
+    EXPECT_EQ(two.files.size(), 1u);
+
+    // Named, it is read as asked.
+    for (const auto& [encoding, question] :
+         {std::pair<std::string, std::string>{"utf-8", "γγ"}, {"cp932", "ﾎｳﾎｳ"}}) {
+        MemoryFileSystem named;
+        named.files["q.csv"] = two.at("q.csv");
+        const auto imported = runTool(named, {"import", "torema", "--encoding", encoding, "q.csv"});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(parseCsv(runTool(named, {"export", "torema"}).out)[2].fields[1], question)
+            << encoding;
+    }
+}
+
+TEST(Import, TwoReadingsNeedBothValidAndDifferent) {
+    EXPECT_EQ(twoReadings("number,question\r\n1,plain ASCII \\ ~\r\n"), std::nullopt);
+    EXPECT_EQ(twoReadings("\xEF\xBB\xBF" + kTwoWays), std::nullopt); // the mark says UTF-8
+    EXPECT_EQ(twoReadings("a\n" + quiz::toCp932("漢字")), std::nullopt);
+    EXPECT_EQ(twoReadings("a\n漢字"), std::nullopt);
+    const auto two = twoReadings("a\r\nb\r\nc" + kTwoWays + "\r\n");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->line, 3u);
+    EXPECT_EQ(two->asUtf8, "cγγ");
+    EXPECT_EQ(two->asCp932, "cﾎｳﾎｳ");
+    EXPECT_EQ(decodeText(kTwoWays, Encoding::Detect), std::nullopt);
+    EXPECT_EQ(decodeText(kTwoWays, Encoding::Utf8)->utf8, "γγ");
+    EXPECT_EQ(decodeText(kTwoWays, Encoding::Cp932)->utf8, "ﾎｳﾎｳ");
+}
+
+// An endless standard input: as many bytes as are asked for, counted.
+class EndlessInput : public std::streambuf {
+public:
+    std::uint64_t given = 0;
+
+protected:
+    int_type underflow() override {
+        std::fill(std::begin(buffer_), std::end(buffer_), 'x');
+        setg(buffer_, buffer_, buffer_ + sizeof buffer_);
+        given += sizeof buffer_;
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    char buffer_[4096];
+};
+
+TEST(Import, ACsvLargerThanTheLimitIsRefusedUnread) {
+    const std::string limit = std::to_string(kCsvLimit >> 20);
+    EXPECT_EQ(limit, "16");
+    EXPECT_NE(helpText().find("A CSV larger than 16 MiB is\nrefused unread"), std::string::npos);
+
+    MemoryFileSystem fs;
+    fs.files["big.csv"] = kSorenaHeader + std::string(kCsvLimit, ' ');
+    fs.calls.clear();
+    auto r = runTool(fs, {"import", "sorena", "big.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: big.csv is larger than 16 MiB, far more than a quiz of 1000 "
+                     "questions takes; it was not read, and nothing was written\n");
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 0) << "the size alone decides";
+    EXPECT_EQ(fs.files.size(), 1u);
+
+    // At the limit it is read (and here fails its checks as any file would).
+    fs.files["big.csv"].resize(kCsvLimit);
+    r = runTool(fs, {"import", "sorena", "big.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("larger than"), std::string::npos) << r.err.substr(0, 200);
+    fs.files.erase("big.csv");
+
+    EndlessInput endless;
+    std::istream in(&endless);
+    std::ostringstream out, err;
+    EXPECT_EQ(run({"import", "sorena", "-"}, fs, in, out, err), kExitDataError);
+    EXPECT_EQ(err.str(), "quiztool: (standard input) is larger than 16 MiB, far more than a quiz "
+                         "of 1000 questions takes; it was not read, and nothing was written\n");
+    EXPECT_LE(endless.given, kCsvLimit + 4096 + 1);
+    EXPECT_TRUE(fs.files.empty());
 }
 
 TEST(Import, UnreadableQuizFileStopsBeforeWriting) {

@@ -1,51 +1,40 @@
 #include "tools/quiztool/columns.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/records/characters.hpp"
 #include "core/records/cp932.hpp"
+#include "kinds/free_answer/editor_design.hpp"
 #include "kinds/free_answer/free_answer_fields.hpp"
+#include "kinds/multiple_choice/editor_design.hpp"
 #include "kinds/multiple_choice/multiple_choice_fields.hpp"
+#include "kinds/true_false/editor_design.hpp"
 #include "kinds/true_false/true_false_fields.hpp"
 #include "tools/quiztool/messages.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace quiztool {
 
 namespace {
 
-// The columns of a kind: the question number, then its fields in table order.
-KindLayout layoutFrom(const quiz::FieldTable& table) {
+// The columns of a kind: the question number, then its fields in table order, each knowing
+// from the editor's window whether its box has several lines.
+KindLayout layoutFrom(const quiz::FieldTable& table, const quiz::ui::WindowDesign& editor) {
     KindLayout layout{{table.files.begin(), table.files.end()}, {{"number", Role::Number}}, 0};
     for (const quiz::QuestionField& f : table.fields) {
         if (f.role == Role::Question)
             layout.questionColumn = layout.columns.size();
-        layout.columns.push_back({f.column, f.role, &f});
+        const quiz::ui::ControlDesign* box = editor.find(std::string(f.box));
+        layout.columns.push_back({f.column, f.role, &f, box && box->multiLine});
     }
     return layout;
-}
-
-// A cell's text for a message: quoted, line breaks shown as \r and \n, long texts cut.
-std::string quoted(std::string_view text) {
-    constexpr std::size_t kShown = 24;
-    std::string out = "\"";
-    const std::u32string cps = quiz::toCodePoints(text);
-    for (std::size_t i = 0; i < cps.size() && i < kShown; ++i) {
-        if (cps[i] == U'\r')
-            out += "\\r";
-        else if (cps[i] == U'\n')
-            out += "\\n";
-        else
-            quiz::appendUtf8(out, cps[i]);
-    }
-    if (cps.size() > kShown)
-        out += "...";
-    return out + "\"";
 }
 
 std::string textError(const Column& column, const quiz::FixedText& field, std::string_view text) {
     const quiz::QuestionField& f = *column.field;
     const std::string name(column.name);
+    if (auto problem = controlCharacterProblem(name, text, column.multiLine))
+        return std::move(*problem);
     if (const auto bad = firstUnholdable(text))
         return fill(tr("{1}: {2} cannot be stored in code page 932"), {name, *bad});
     if (f.role == Role::Question && quiz::trimBlanks(text).empty())
@@ -63,6 +52,25 @@ std::string textError(const Column& column, const quiz::FixedText& field, std::s
 
 } // namespace
 
+std::string quotedText(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    std::string out = "\"";
+    const std::u32string cps = quiz::toCodePoints(text);
+    for (std::size_t i = 0; i < cps.size() && i < kShown; ++i) {
+        if (cps[i] == U'\r')
+            out += "\\r";
+        else if (cps[i] == U'\n')
+            out += "\\n";
+        else if (quiz::isInvisible(cps[i]))
+            out += "<" + quiz::codePointName(cps[i]) + ">";
+        else
+            quiz::appendUtf8(out, cps[i]);
+    }
+    if (cps.size() > kShown)
+        out += "...";
+    return out + "\"";
+}
+
 std::vector<std::string> KindLayout::columnNames() const {
     std::vector<std::string> names;
     for (const Column& c : columns)
@@ -79,9 +87,12 @@ std::vector<std::string> KindLayout::textLimits() const {
 }
 
 const KindLayout& layoutOf(quiz::ProgramId id) {
-    static const KindLayout freeAnswer = layoutFrom(quiz::freeAnswerFields());
-    static const KindLayout trueFalse = layoutFrom(quiz::trueFalseFields());
-    static const KindLayout multipleChoice = layoutFrom(quiz::multipleChoiceFields());
+    static const KindLayout freeAnswer =
+        layoutFrom(quiz::freeAnswerFields(), quiz::freeAnswerEditorDesign());
+    static const KindLayout trueFalse =
+        layoutFrom(quiz::trueFalseFields(), quiz::trueFalseEditorDesign());
+    static const KindLayout multipleChoice =
+        layoutFrom(quiz::multipleChoiceFields(), quiz::multipleChoiceEditorDesign());
     switch (id) {
     case quiz::ProgramId::Torema:
         return freeAnswer;
@@ -136,19 +147,19 @@ std::optional<std::string> checkCell(const Column& column, std::string_view text
         if (!n || *n < kFirstQuestion || *n > kLastQuestion)
             return fill(tr("{1} must be a whole number from {2} to {3}, not {4}"),
                         {name, std::to_string(kFirstQuestion), std::to_string(kLastQuestion),
-                         quoted(text)});
+                         quotedText(text)});
         return std::nullopt;
     }
     const auto& value = column.field->value;
     if (const auto* num = std::get_if<quiz::NumberValue>(&value)) {
         if (!quiz::isNumberIn(text, num->lo, num->hi))
             return fill(tr("{1} must be a number from {2} to {3}, not {4}"),
-                        {name, std::to_string(num->lo), std::to_string(num->hi), quoted(text)});
+                        {name, std::to_string(num->lo), std::to_string(num->hi), quotedText(text)});
         return std::nullopt;
     }
     if (std::holds_alternative<quiz::MarkValue>(value)) {
         if (text != "○" && text != "×")
-            return fill(tr("{1} must be ○ or ×, not {2}"), {name, quoted(text)});
+            return fill(tr("{1} must be ○ or ×, not {2}"), {name, quotedText(text)});
         return std::nullopt;
     }
     std::string error = textError(column, std::get<quiz::TextValue>(value).field, text);
@@ -188,11 +199,32 @@ std::optional<std::string> firstUnholdable(std::string_view utf8) {
     const std::vector<char32_t> bad = quiz::unholdableCharacters(utf8);
     if (bad.empty())
         return std::nullopt;
-    std::string one;
-    quiz::appendUtf8(one, bad.front());
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad.front()));
-    return "\"" + one + "\" (" + code + ")";
+    return describedCharacter(bad.front());
+}
+
+std::string describedCharacter(char32_t cp) {
+    if (quiz::isInvisible(cp))
+        return quiz::codePointName(cp);
+    return "\"" + quiz::characterName(cp) + "\" (" + quiz::codePointName(cp) + ")";
+}
+
+std::optional<std::string> controlCharacterProblem(std::string_view name, std::string_view text,
+                                                   bool multiLine) {
+    const auto cp = quiz::firstControlCharacter(text, multiLine);
+    if (!cp)
+        return std::nullopt;
+    const std::string code = quiz::codePointName(*cp);
+    if (multiLine && *cp == U'\r')
+        return fill(tr("{1}: a carriage return ({2}) without a line feed after it cannot be "
+                       "stored; end lines with CR LF or LF"),
+                    {name, code});
+    if (*cp == U'\r' || *cp == U'\n')
+        return fill(tr("{1}: a line break ({2}) cannot be stored: the question editor holds "
+                       "this text on one line"),
+                    {name, code});
+    return fill(tr("{1}: {2} is a control character, which the question editor does not take; "
+                   "it cannot be stored"),
+                {name, code});
 }
 
 } // namespace quiztool

@@ -33,6 +33,7 @@ struct Column {
     std::string_view name;
     Role role;
     const quiz::QuestionField* field = nullptr; // nothing: the number column
+    bool multiLine = false; // the editor shows the field in a box of several lines
     std::size_t file() const { return field ? field->file : 0; }
 };
 
@@ -79,8 +80,19 @@ using quiz::editorLength;
 using quiz::isValidUtf8;
 // The text without its trailing blanks (U+0020); leading blanks stay.
 std::string trimTrailingBlanks(std::string_view text);
-// The first character code page 932 cannot hold, described as `"é" (U+00E9)`; nothing when
-// every character fits.
+// The first character code page 932 cannot hold, described as describedCharacter does; nothing
+// when every character fits.
 std::optional<std::string> firstUnholdable(std::string_view utf8);
+// A text for a message: quoted, line breaks shown as \r and \n, characters that cannot be seen
+// as <U+202E>, long texts cut.
+std::string quotedText(std::string_view text);
+// A character as quiztool's messages name it: `"é" (U+00E9)`, or `U+202E` alone for one that
+// cannot be seen (quiz::characterName).
+std::string describedCharacter(char32_t cp);
+// What is wrong with a text holding a character that no text box of the editor holds (a
+// control character; a line break where the box has one line); the message begins with
+// `name`. Nothing when there is none.
+std::optional<std::string> controlCharacterProblem(std::string_view name, std::string_view text,
+                                                   bool multiLine);
 
 } // namespace quiztool

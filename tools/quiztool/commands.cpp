@@ -8,6 +8,7 @@
 #include "tools/quiztool/csv.hpp"
 #include "tools/quiztool/gift.hpp"
 #include "tools/quiztool/messages.hpp"
+#include "tools/quiztool/output_guard.hpp"
 #include "tools/quiztool/question_source.hpp"
 
 #include <algorithm>
@@ -174,6 +175,8 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
 }
 
 int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+    if (!inv.outputPath.empty() && !outputIsFree(fs, inv.dir, inv.outputPath, err))
+        return kExitDataError;
     const auto text = exportText(inv, fs, err);
     if (!text)
         return kExitDataError;
@@ -200,35 +203,76 @@ bool isBlankRow(const CsvRow& row) {
                                             [](const std::string& f) { return f.empty(); });
 }
 
+// The bytes of the CSV to import, at most kCsvLimit of them; nothing, with the reason on `err`,
+// when it cannot be read or is larger. A file's size is taken before anything is read, and no
+// more than one byte past the limit is read from standard input, however much it holds.
+std::optional<std::string> csvBytes(const Invocation& inv, quiz::FileSystem& fs, std::istream& in,
+                                    const std::string& file, std::ostream& err) {
+    std::string bytes;
+    bool readable = true;
+    bool tooLarge = false;
+    if (inv.csvPath == "-") {
+        char buffer[1 << 16];
+        while (bytes.size() <= kCsvLimit && in) {
+            const auto take = std::min<std::uint64_t>(sizeof buffer, kCsvLimit + 1 - bytes.size());
+            in.read(buffer, static_cast<std::streamsize>(take));
+            bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        }
+        readable = !in.bad();
+        tooLarge = bytes.size() > kCsvLimit;
+    } else if (fs.fileSize(inv.csvPath).value_or(0) > kCsvLimit) {
+        tooLarge = true;
+    } else {
+        // One byte past the limit is read: the file may have grown since its size was taken.
+        auto csv = loadFile(fs, inv.csvPath, kCsvLimit + 1);
+        readable = csv && csv->exists;
+        if (readable) {
+            bytes = std::move(csv->bytes);
+            tooLarge = bytes.size() > kCsvLimit;
+        }
+    }
+    if (!readable) {
+        err << fill(tr("quiztool: cannot read {1}"), {file}) << '\n';
+        return std::nullopt;
+    }
+    if (tooLarge) {
+        err << fill(tr("quiztool: {1} is larger than {2} MiB, far more than a quiz of {3} "
+                       "questions takes; it was not read, and nothing was written"),
+                    {file, std::to_string(kCsvLimit >> 20), std::to_string(kLastQuestion)})
+            << '\n';
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 // The CSV to import as UTF-8 text; nothing, with the reason on `err`, when it cannot be read.
 std::optional<std::string> importText(const Invocation& inv, quiz::FileSystem& fs, std::istream& in,
                                       const std::string& file, std::ostream& err) {
-    std::string bytes;
-    if (inv.csvPath == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            err << fill(tr("quiztool: cannot read {1}"), {file}) << '\n';
+    const auto bytes = csvBytes(inv, fs, in, file, err);
+    if (!bytes)
+        return std::nullopt;
+    if (inv.encoding == Encoding::Detect) {
+        if (const auto two = twoReadings(*bytes)) {
+            err << fill(tr("{1}:{2}: the file can be read two ways, as UTF-8 ({3}) and as code "
+                           "page 932 ({4}), and there is no telling which is meant; say which "
+                           "with --encoding utf-8 or --encoding cp932"),
+                        {file, std::to_string(two->line), quotedText(two->asUtf8),
+                         quotedText(two->asCp932)})
+                << '\n';
             return std::nullopt;
         }
-    } else {
-        const auto csv = loadFile(fs, inv.csvPath);
-        if (!csv || !csv->exists) {
-            err << fill(tr("quiztool: cannot read {1}"), {file}) << '\n';
-            return std::nullopt;
-        }
-        bytes = std::move(csv->bytes);
     }
-    if (auto decoded = decodeText(bytes, inv.encoding))
+    if (auto decoded = decodeText(*bytes, inv.encoding))
         return std::move(decoded->utf8);
     if (inv.encoding == Encoding::Detect)
         err << fill(tr("{1}: the file is neither UTF-8 (line {2} is not) nor code page 932 "
                        "(line {3} is not); save it in one of them"),
-                    {file, std::to_string(firstBadLine(bytes, Encoding::Utf8)),
-                     std::to_string(firstBadLine(bytes, Encoding::Cp932))})
+                    {file, std::to_string(firstBadLine(*bytes, Encoding::Utf8)),
+                     std::to_string(firstBadLine(*bytes, Encoding::Cp932))})
             << '\n';
     else
         err << fill(tr("{1}:{2}: not valid {3} (--encoding {4}); nothing was written"),
-                    {file, std::to_string(firstBadLine(bytes, inv.encoding)),
+                    {file, std::to_string(firstBadLine(*bytes, inv.encoding)),
                      tr(encodingName(inv.encoding)),
                      inv.encoding == Encoding::Cp932 ? "cp932" : "utf-8"})
             << '\n';
@@ -384,7 +428,40 @@ void printHeader(const quiz::QuizHeader& header, std::ostream& out) {
         << "name: " << trimTrailingBlanks(header.name()) << '\n';
 }
 
+// What is wrong with the values of header's --count and --name, checked as the editor checks
+// its total and name boxes; nothing when they may be registered. The editor takes a count
+// below zero too ("-5"); quiztool takes only a plain number, where the editor would read
+// "12件" as 12 and an empty box as 0.
+std::optional<std::string> headerOptionProblem(const Invocation& inv) {
+    if (inv.count) {
+        const std::string& text = *inv.count;
+        if (!isValidUtf8(text) || !quiz::isPlainNumber(text))
+            return tr("--count must be a number in half-width digits");
+        if (quiz::leadingNumber(text) > static_cast<double>(kLastQuestion))
+            return fill(tr("--count {1} is too large: a quiz holds at most {2} questions"),
+                        {text, std::to_string(kLastQuestion)});
+    }
+    if (inv.name) {
+        const std::string& name = *inv.name;
+        if (!isValidUtf8(name))
+            return tr("--name is not valid UTF-8");
+        // The editor's name box has one line.
+        if (auto problem = controlCharacterProblem("--name", name, false))
+            return problem;
+        if (const auto bad = firstUnholdable(name))
+            return fill(tr("--name: {1} cannot be stored in code page 932"), {*bad});
+        if (const std::size_t bytes = quiz::cp932Length(name); bytes > kHeaderNameBytes)
+            return fill(tr("--name takes {1} bytes in code page 932; at most {2} fit"),
+                        {std::to_string(bytes), std::to_string(kHeaderNameBytes)});
+    }
+    return std::nullopt;
+}
+
 int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
+    if (const auto problem = headerOptionProblem(inv)) {
+        err << usageMessage(*problem);
+        return kExitUsageError;
+    }
     const std::string path = inDir(inv.dir, quiz::programFiles(inv.program).header);
     quiz::QuizHeader header; // a missing file reads as count 0 and no name
     if (fs.fileSize(path) && !quiz::readHeader(fs, path, header)) {
@@ -395,41 +472,8 @@ int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::
         printHeader(header, out);
         return kExitOk;
     }
-
-    std::int16_t count = header.count();
-    if (inv.count) {
-        const std::string& text = *inv.count;
-        if (!isValidUtf8(text) || !quiz::isPlainNumber(text)) {
-            err << tr("quiztool: --count must be a number") << '\n';
-            return kExitDataError;
-        }
-        if (quiz::leadingNumber(text) > static_cast<double>(kLastQuestion)) {
-            err << fill(tr("quiztool: --count {1} is too large: a quiz holds at most {2} "
-                           "questions"),
-                        {text, std::to_string(kLastQuestion)})
-                << '\n';
-            return kExitDataError;
-        }
-        count = quiz::toInt16(quiz::boxNumber(text));
-    }
-    if (inv.name) {
-        const std::string& name = *inv.name;
-        if (!isValidUtf8(name)) {
-            err << tr("quiztool: --name is not valid UTF-8") << '\n';
-            return kExitDataError;
-        }
-        if (const auto bad = firstUnholdable(name)) {
-            err << fill(tr("quiztool: --name: {1} cannot be stored in code page 932"), {*bad})
-                << '\n';
-            return kExitDataError;
-        }
-        if (const std::size_t bytes = quiz::cp932Length(name); bytes > kHeaderNameBytes) {
-            err << fill(tr("quiztool: --name takes {1} bytes in code page 932; at most {2} fit"),
-                        {std::to_string(bytes), std::to_string(kHeaderNameBytes)})
-                << '\n';
-            return kExitDataError;
-        }
-    }
+    const std::int16_t count =
+        inv.count ? quiz::toInt16(quiz::boxNumber(*inv.count)) : header.count();
 
     // A name not given keeps its stored bytes exactly as they are.
     const quiz::WriteOutcome written =
@@ -567,7 +611,8 @@ std::string helpText() {
               "  --dir D           The folder that holds the quiz files.\n"
               "  --encoding E      utf-8 or cp932 (code page 932). import: read the CSV in E;\n"
               "                    without it, a file that is valid UTF-8 is read as UTF-8,\n"
-              "                    any other as code page 932, and a file that is neither is\n"
+              "                    any other as code page 932; a file that is neither, or\n"
+              "                    that can be read both ways as different text, is\n"
               "                    refused. export: write the CSV in E (UTF-8 without it);\n"
               "                    text that code page 932 cannot hold is refused, naming the\n"
               "                    question and the column, and nothing is written.\n"
@@ -580,7 +625,10 @@ std::string helpText() {
               "                    general feedback, the quiz name the category, and a comment\n"
               "                    names the picture file.\n"
               "  -o, --output FILE export: write FILE instead of standard output; the file is\n"
-              "                    replaced whole, or left as it was when writing fails.\n") +
+              "                    replaced whole, or left as it was when writing fails. A\n"
+              "                    file the quiz programs keep in the folder D (question\n"
+              "                    files, header, settings, results, ...) is never replaced,\n"
+              "                    by whatever name or link FILE reaches it.\n") +
            fill(tr("  --count N         header: the number of questions, a number up to {1} (no "
                    "lower\n"
                    "                    bound); a fraction is rounded, a half to the even "
@@ -599,6 +647,10 @@ std::string helpText() {
            checks +
            tr("Every text must hold only characters of code page 932 and fit its field in "
               "bytes.\n") +
+           fill(tr("No text may hold a control character, nor a line break where the editor's box\n"
+                   "has one line (a line break is CR LF or LF). A CSV larger than {1} MiB is\n"
+                   "refused unread.\n"),
+                {std::to_string(kCsvLimit >> 20)}) +
            "\n" + tr("Exit status: 0 success, 1 a file or data error, 2 a usage error.\n");
 }
 
@@ -719,6 +771,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                   : csv  ? ResultsAction::Csv
                          : ResultsAction::Summary;
     if (auto problem = exportOptions(inv, encoding, format, output))
+        return {std::nullopt, std::move(*problem)};
+    if (auto problem = headerOptionProblem(inv))
         return {std::nullopt, std::move(*problem)};
     if (inv.command == Command::Import)
         inv.csvPath = positional[2];

@@ -8,6 +8,7 @@
 #include "tools/quiztool/results.hpp"
 #include "tools/quiztool/text_encoding.hpp"
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,10 @@ namespace quiztool {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitDataError = 1;  // a file that cannot be read or written, bad data
 inline constexpr int kExitUsageError = 2; // the command line itself is wrong
+
+// The largest CSV import reads, 16 MiB: a quiz of at most 1000 questions takes less than
+// 2 MiB. A larger file, or more on standard input, is refused before it is read.
+inline constexpr std::uint64_t kCsvLimit = std::uint64_t{16} << 20;
 
 enum class Command { Help, Version, Export, Import, Header, Show, Results };
 

@@ -50,7 +50,32 @@ std::size_t firstBadLine(std::string_view bytes, Encoding encoding) {
     return 0;
 }
 
+std::optional<TwoReadings> twoReadings(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8ByteOrderMark) || !quiz::isValidUtf8(bytes))
+        return std::nullopt;
+    // Code page 932 holds no U+FFFD: the decoder gives it only for bytes it cannot read.
+    if (const std::string whole = quiz::fromCp932(bytes);
+        whole == bytes || whole.find("\xEF\xBF\xBD") != std::string::npos)
+        return std::nullopt;
+    // Neither encoding has LF (0x0A) inside a character: the lines read alike or differ one by
+    // one.
+    for (std::size_t line = 1; !bytes.empty(); ++line) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+        if (std::string asCp932 = quiz::fromCp932(text); asCp932 != text)
+            return TwoReadings{line, std::string(text), std::move(asCp932)};
+        if (end == std::string_view::npos)
+            break;
+        bytes.remove_prefix(end + 1);
+    }
+    return std::nullopt;
+}
+
 std::optional<DecodedText> decodeText(std::string_view bytes, Encoding wanted) {
+    if (wanted == Encoding::Detect && twoReadings(bytes))
+        return std::nullopt;
     if (wanted != Encoding::Cp932) {
         std::string_view text = bytes;
         if (text.starts_with(kUtf8ByteOrderMark))

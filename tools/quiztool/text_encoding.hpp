@@ -12,7 +12,8 @@
 namespace quiztool {
 
 enum class Encoding {
-    Detect, // import: UTF-8 when the bytes are valid UTF-8, code page 932 otherwise
+    Detect, // import: UTF-8 when the bytes are valid UTF-8, code page 932 otherwise; a
+            // file that reads as different text in each (twoReadings) is not guessed at
     Utf8,
     Cp932,
 };
@@ -31,8 +32,20 @@ struct DecodedText {
     Encoding encoding = Encoding::Utf8;
 };
 
+// The first line (1-based; lines end in LF) of bytes without a byte order mark that are valid
+// both as UTF-8 and as code page 932 and read as different text in each, with that line read
+// both ways (its line end left out): "ﾎｳﾎｳ" in code page 932 is the bytes of "γγ" in UTF-8.
+// Nothing when the bytes read one way only, or as the same text both ways (ASCII).
+struct TwoReadings {
+    std::size_t line = 0;
+    std::string asUtf8;
+    std::string asCp932;
+};
+std::optional<TwoReadings> twoReadings(std::string_view bytes);
+
 // Reads the bytes in `wanted` (Detect: UTF-8 when valid, else code page 932). Nothing when
-// they are not valid in it (Detect: in neither); firstBadLine tells where.
+// they are not valid in it (Detect: in neither, or in both as different text); firstBadLine and
+// twoReadings tell where.
 std::optional<DecodedText> decodeText(std::string_view bytes, Encoding wanted);
 
 } // namespace quiztool
