@@ -47,14 +47,28 @@ EditorKind::EditorKind(const FieldTable& table, std::vector<std::span<std::uint8
     : table_(table), records_(std::move(records)), traits_(traits) {
     std::vector<const QuestionField*> checked;
     for (const QuestionField& f : table_.fields)
-        if (!f.message.empty())
+        if (!f.message.empty() || !f.overflowMessage.empty())
             checked.push_back(&f);
     std::stable_sort(checked.begin(), checked.end(),
                      [](const QuestionField* a, const QuestionField* b) {
                          return a->checkOrder < b->checkOrder;
                      });
-    for (const QuestionField* f : checked)
-        checks_.push_back(*checkOf(*f));
+    const ui::ControlId questionBox = table_.question().box;
+    for (const QuestionField* f : checked) {
+        if (const auto check = checkOf(*f))
+            checks_.push_back(*check);
+        if (!f->overflowMessage.empty())
+            checks_.push_back(EditorCheck{
+                [box = f->box, width = std::get<TextValue>(f->value).field.width](
+                    const ui::WindowState& w) { return cp932Length(w[box].text) > width; },
+                std::string(f->overflowMessage)});
+        if (!f->emptyMessage.empty())
+            checks_.push_back(EditorCheck{[box = f->box, questionBox](const ui::WindowState& w) {
+                                              return !trimBlanks(w[questionBox].text).empty() &&
+                                                     trimBlanks(w[box].text).empty();
+                                          },
+                                          std::string(f->emptyMessage)});
+    }
 }
 
 void EditorKind::readQuestion(FileSystem& fs, long long n) {

@@ -60,6 +60,12 @@ struct QuestionField {
     std::size_t limit = 0;
     std::string_view message = {};
     int checkOrder = 0;
+    // A text that may not be empty (blanks alone count as empty) while the question is given
+    // shows this, checked right after the field's limit; empty: it may stay empty.
+    std::string_view emptyMessage = {};
+    // A text without a limit in characters that does not fit its field in code page 932
+    // shows this instead of being cut (checked in `checkOrder`); empty: not checked.
+    std::string_view overflowMessage = {};
 };
 
 struct FieldTable {

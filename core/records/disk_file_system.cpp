@@ -389,6 +389,19 @@ public:
         return names;
     }
 
+    bool makeFolder(const std::string& path) override {
+        // mkdir makes nothing through a link in its place (EEXIST), and isFolder does not
+        // take one for a folder.
+        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        return isFolder(path);
+    }
+
+    bool isFolder(const std::string& path) override {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
 private:
     FolderLocks locks_;
 };

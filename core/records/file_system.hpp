@@ -108,6 +108,14 @@ public:
     // The names of the entries of a folder ("" is the current folder), without "." and "..";
     // nothing when the folder cannot be read.
     virtual std::optional<std::vector<std::string>> list(const std::string& folder) = 0;
+
+    // Makes the folder `path` when it is missing (the folder it is in must exist). Nothing is
+    // made through a link: a link in its place, even to a folder, is left alone. True when a
+    // folder is there afterwards, made now or before.
+    virtual bool makeFolder(const std::string& path) = 0;
+
+    // Whether `path` itself is a folder; a link, even to a folder, is not.
+    virtual bool isFolder(const std::string& path) = 0;
 };
 
 // The real disk, relative paths against the current directory. Only regular files are

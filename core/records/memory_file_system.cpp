@@ -198,7 +198,25 @@ std::optional<std::vector<std::string>> MemoryFileSystem::list(const std::string
         if (!name.empty() && name.find('/') == std::string::npos)
             names.push_back(name);
     }
+    for (const std::string& path : folders) {
+        if (path.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string name = path.substr(prefix.size());
+        if (!name.empty() && name.find('/') == std::string::npos)
+            names.push_back(name);
+    }
     return names;
+}
+
+bool MemoryFileSystem::makeFolder(const std::string& path) {
+    if (fails(Op::MakeFolder, path) || links.count(path) || exists(path))
+        return false;
+    if (isFolder(path))
+        return true;
+    if (readOnlyFolder)
+        return false;
+    folders.insert(path);
+    return true;
 }
 
 } // namespace quiz

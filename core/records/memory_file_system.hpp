@@ -23,7 +23,8 @@ public:
         Remove,
         Truncate,
         List,
-        Append
+        Append,
+        MakeFolder
     };
 
     std::map<std::string, std::string> files;
@@ -73,6 +74,9 @@ public:
     std::map<std::string, int> locksHeld;
     // Folders whose lock file is a link or not a regular file.
     std::set<std::string> lockRefused;
+    // Folders that makeFolder made (or a test put there), by path. A folder's files are the
+    // entries of `files` under its path; any path may hold files without being in here.
+    std::set<std::string> folders;
 
     bool exists(const std::string& path) const { return files.count(path) != 0; }
     const std::string& at(const std::string& path) const { return files.at(path); }
@@ -92,6 +96,10 @@ public:
     bool isLink(const std::string& path) override { return links.count(path) != 0; }
     LockResult lockFolder(const std::string& folder, bool wait) override;
     std::optional<std::vector<std::string>> list(const std::string& folder) override;
+    bool makeFolder(const std::string& path) override;
+    bool isFolder(const std::string& path) override {
+        return folders.count(path) != 0 && links.count(path) == 0;
+    }
 
 private:
     struct CrashPoint {

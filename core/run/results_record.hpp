@@ -1,9 +1,21 @@
 #pragma once
-// The results record: a CSV file in the quiz folder, "results-PROGRAM.csv", that a teacher
-// switches on for the folder (quiztool results KIND --enable creates it). While it exists,
-// every finished run of the program adds one line to it; nothing ever creates it otherwise.
-// UTF-8 with a byte order mark (written with the column names when the record is created),
-// lines ended by CR LF, fields quoted as RFC 4180 has them.
+// The results record of a quiz folder, which a teacher switches on (quiztool results KIND
+// --enable). While it is on, every finished run of the program is noted; nothing ever
+// switches it on otherwise.
+//
+// The record is the folder "results-PROGRAM" in the quiz folder: each run writes a file of its
+// own there, which no other program ever writes, so that learners playing at once on a shared
+// drive (SMB, NFS), where appends from several machines may mix, never touch one another's
+// lines. A file holds the byte order mark, the column names and the run's line, and is written
+// whole under a hidden name (beginning with ".") and then renamed into place: a program killed
+// while it writes leaves no cut file, only perhaps a hidden one that nothing reads.
+//
+// A folder switched on before the record was a folder has the single file
+// "results-PROGRAM.csv" instead; while no folder is there, each run still adds its line to that
+// file in one append, and the file is read with the folder's files.
+//
+// Every file is UTF-8 with a byte order mark, lines ended by CR LF, written by the kit's CSV
+// writer (core/records/csv_writer.hpp): no cell reaches a spreadsheet as a formula.
 
 #include "core/records/file_system.hpp"
 
@@ -32,24 +44,46 @@ inline constexpr std::string_view kResultColumns[] = {
 // The answer time when no countdown ran, as the menu names it.
 inline constexpr std::string_view kNoTimeLimit = "無制限";
 
+// "results-PROGRAM": the record's folder.
+std::string resultsFolderName(std::string_view program);
+// "results-PROGRAM.csv": the single file of a record switched on before it was a folder.
 std::string resultsFileName(std::string_view program);
-// What a new record holds: the byte order mark and the line of column names.
+// What a new record file holds before its lines: the byte order mark and the column names.
 std::string newResultsRecord();
 // The line of one run, CR LF at its end.
 std::string resultLine(const RunResult& run);
+
+// The program that writes a run's file: the machine's name and the process's number, which
+// with the date and time and the user make the file's name one that no other run takes.
+struct RecordWriter {
+    std::string machine;
+    long long process = 0;
+};
+// This program on this machine.
+RecordWriter thisWriter();
+
+// The name of a run's file in the record's folder, the `attempt`th one tried:
+// "YYYYMMDD-HHMMSS-USER@MACHINE-PROCESS.csv", then "...-PROCESS-2.csv" and so on. In USER and
+// MACHINE every byte but A-Z a-z 0-9 . _ - is written as %XX (hexadecimal), and each is cut to
+// at most 64 bytes (before a character that would not fit whole), so that the name stays short
+// enough for any file system.
+std::string runFileName(const RunResult& run, const RecordWriter& writer, int attempt = 1);
 
 // A run is noted only when it asked at least one question.
 bool worthRecording(const RunResult& run);
 
 enum class RecordOutcome {
     Off,     // the folder has no record, or the run asked nothing: nothing written
-    Written, // the line was added
-    Failed,  // the record is there but the line could not be added whole
+    Written, // the run is noted
+    Failed,  // the record is there but the run could not be noted whole
 };
-// Adds the run's line to the program's record in the current folder, in one append.
-RecordOutcome recordRun(FileSystem& fs, const RunResult& run);
+// Notes the run in the program's record in the current folder: a new file in the record's
+// folder when it is there, else a line added to the single file in one append. A link in place
+// of the record's folder is never written through: the run is not noted (Failed).
+RecordOutcome recordRun(FileSystem& fs, const RunResult& run,
+                        const RecordWriter& writer = thisWriter());
 
-// The message when a run's line could not be added.
-std::string recordFailedMessage(std::string_view program);
+// The message when a run could not be noted, naming the record as it is in the current folder.
+std::string recordFailedMessage(FileSystem& fs, std::string_view program);
 
 } // namespace quiz

@@ -31,7 +31,7 @@ void PlayerWindow::noteFinishedRun() {
                      platform_.userName()};
     // Play goes on whatever happens to the record; a line that could not be added is told.
     if (recordRun(fs_, result) == RecordOutcome::Failed)
-        platform_.message(recordFailedMessage(result.program), profile_.applicationTitle);
+        platform_.message(recordFailedMessage(fs_, result.program), profile_.applicationTitle);
 }
 
 OptionsContext PlayerWindow::optionsContext() {

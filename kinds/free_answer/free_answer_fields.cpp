@@ -10,17 +10,45 @@ const FieldTable& freeAnswerFields() {
     using X = FreeAnswerExtraRecord;
     using namespace free_answer_editor;
     using enum FieldRole;
-    // The editor checks the question, the first answer and the picture name, in that order.
+    // The editor checks the question, the first answer and the picture name, in that order;
+    // then the further answers and the explanation, which their fields would otherwise cut.
     static const FieldTable table{
         {{kFreeAnswerQuestionFile, Q::length}, {kFreeAnswerExtraFile, X::length}},
         {
             {"question", Question, 0, TextValue{Q::questionField}, questionBox, 75,
              "問題は７５文字までです。", 1},
             {"answer1", Answer, 0, TextValue{Q::answer1Field}, answer1Box, 25,
-             "正解は２５文字までです。", 2},
-            {"answer2", Answer, 1, TextValue{X::answer2Field}, answer2Box},
-            {"answer3", Answer, 1, TextValue{X::answer3Field}, answer3Box},
-            {"explanation", Explanation, 1, TextValue{X::explanationField}, explanationBox},
+             "正解は２５文字までです。", 2, "正解を入力してください。"},
+            {"answer2",
+             Answer,
+             1,
+             TextValue{X::answer2Field},
+             answer2Box,
+             0,
+             {},
+             4,
+             {},
+             "正解２は全角２５文字（半角５０文字）までです。"},
+            {"answer3",
+             Answer,
+             1,
+             TextValue{X::answer3Field},
+             answer3Box,
+             0,
+             {},
+             5,
+             {},
+             "正解３は全角２５文字（半角５０文字）までです。"},
+            {"explanation",
+             Explanation,
+             1,
+             TextValue{X::explanationField},
+             explanationBox,
+             0,
+             {},
+             6,
+             {},
+             "解説は全角５０文字（半角１００文字）までです。"},
             {"picture", Picture, 0, TextValue{Q::pictureField}, pictureBox, 50,
              "ヒントは５０文字までです。", 3},
         }};

@@ -1,5 +1,6 @@
-// The results record: a line per finished run in a folder whose teacher switched it on, and
-// nothing anywhere else; a line that cannot be added never stops play.
+// The results record: a line per finished run in a folder whose teacher switched it on, in a
+// file of its own in the record's folder or added to an older record file, and nothing
+// anywhere else; a run that cannot be noted never stops play.
 
 #include "core/run/results_record.hpp"
 #include "kinds/multiple_choice/multiple_choice_program.hpp"
@@ -7,6 +8,8 @@
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace quiz::testing {
 namespace {
@@ -181,6 +184,151 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultLine(c.run), c.line);
+}
+
+// --- the record's folder: a file per run ----------------------------------------------------
+
+const std::string kFolder = "results-sorena";
+const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato\r\n";
+
+// The file a run of the fixture's user at its time writes, the `attempt`th name tried.
+std::string runFile(int attempt = 1) {
+    RunResult run;
+    run.when = "2026-12-13T09:30:05";
+    run.user = "sato";
+    return kFolder + "/" + runFileName(run, thisWriter(), attempt);
+}
+
+// One statement, answered right: a finished run.
+void playOnce(Sorena& t) {
+    t.ask();
+    t.answer(true);
+    ASSERT_TRUE(t.c("perfect").visible);
+    t.player().onMenu("mnurestart");
+}
+
+TEST(ResultsFolder, EachFinishedRunWritesAFileOfItsOwn) {
+    Sorena t;
+    t.quiz(1);
+    t.platform.randoms.push_back(0.5);
+    ASSERT_TRUE(t.fs.makeFolder(kFolder));
+    t.start();
+    playOnce(t);
+    // A second run in the same second gets the next name.
+    playOnce(t);
+    EXPECT_EQ(t.file(runFile()), kStart + kLine);
+    EXPECT_EQ(t.file(runFile(2)), kStart + kLine);
+    EXPECT_EQ(t.fs.list(kFolder)->size(), 2u);
+    EXPECT_EQ(t.fs.calls[MemoryFileSystem::Op::Append], 0);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST(ResultsFolder, TheFolderTakesTheRunsFromAnOlderRecordFile) {
+    Sorena t;
+    t.quiz(1);
+    t.switchOn();
+    ASSERT_TRUE(t.fs.makeFolder(kFolder));
+    t.start();
+    playOnce(t);
+    EXPECT_EQ(t.file(kRecord), kStart);
+    EXPECT_EQ(t.file(runFile()), kStart + kLine);
+}
+
+TEST(ResultsFolder, ANameTakenByAnythingIsPassedOver) {
+    Sorena t;
+    t.quiz(1);
+    ASSERT_TRUE(t.fs.makeFolder(kFolder));
+    t.fs.files[runFile()] = "someone else's";
+    t.fs.folders.insert(runFile(2));
+    t.fs.links.insert(runFile(3));
+    t.start();
+    playOnce(t);
+    EXPECT_EQ(t.file(runFile()), "someone else's");
+    EXPECT_FALSE(t.fs.exists(runFile(2)));
+    EXPECT_FALSE(t.fs.exists(runFile(3)));
+    EXPECT_EQ(t.file(runFile(4)), kStart + kLine);
+}
+
+TEST(ResultsFolder, ARunThatCannotBeWrittenIsToldNamingTheFolder) {
+    const std::string told =
+        "成績を記録できませんでした（フォルダー results-sorena）。クイズはこのまま続けられます。";
+    {
+        Sorena t;
+        t.quiz(1);
+        ASSERT_TRUE(t.fs.makeFolder(kFolder));
+        t.fs.failOn(MemoryFileSystem::Op::Replace);
+        t.start();
+        playOnce(t);
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].text, told);
+        EXPECT_EQ(t.fs.list(kFolder)->size(), 0u);
+    }
+    {
+        // A link in place of the folder is never written through, nor is the older file
+        // written instead.
+        Sorena t;
+        t.quiz(1);
+        t.switchOn();
+        t.fs.folders.insert(kFolder);
+        t.fs.links.insert(kFolder);
+        t.start();
+        playOnce(t);
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].text, told);
+        EXPECT_EQ(t.file(kRecord), kStart);
+        EXPECT_EQ(t.fs.calls[MemoryFileSystem::Op::Replace], 0);
+    }
+}
+
+TEST(ResultsFolder, AWriterKilledHalfWayLeavesNoOtherRunTouched) {
+    Sorena t;
+    t.quiz(1);
+    t.platform.randoms.push_back(0.5);
+    ASSERT_TRUE(t.fs.makeFolder(kFolder));
+    t.start();
+    playOnce(t);
+    const auto before = t.fs.files;
+    t.fs.crashAfter(0, 7);
+    t.ask();
+    EXPECT_THROW(t.answer(true), MemoryFileSystem::Crash);
+    // Only the killed run's own file is touched.
+    auto after = t.fs.files;
+    EXPECT_EQ(after.erase(runFile(2)), 1u);
+    EXPECT_EQ(after, before);
+}
+
+TEST(RunFileName, DateTimeUserMachineAndProcessWithNothingButSafeBytes) {
+    struct Case {
+        std::string when, user, machine;
+        long long process;
+        int attempt;
+        std::string name;
+    };
+    const std::string longUser(70, 'u');
+    const Case cases[] = {
+        {"2026-12-13T09:30:05", "sato", "pc01", 4242, 1, "20261213-093005-sato@pc01-4242.csv"},
+        {"2026-12-13T09:30:05", "sato", "pc01", 4242, 3, "20261213-093005-sato@pc01-4242-3.csv"},
+        {"2026-01-02T03:04:05", "田中", "pc.school_1-a", 7, 1,
+         "20260102-030405-%E7%94%B0%E4%B8%AD@pc.school_1-a-7.csv"},
+        {"2026-01-02T03:04:05", "a b/c\\d", "x:y@z", 1, 1,
+         "20260102-030405-a%20b%2Fc%5Cd@x%3Ay%40z-1.csv"},
+        {"2026-01-02T03:04:05", "", "", 1, 1, "20260102-030405-@-1.csv"},
+        {"", "..", "%", 1, 1, "00000000-000000-..@%25-1.csv"},
+        // Cut to 64 bytes before a character that does not fit whole.
+        {"2026-01-02T03:04:05", longUser, std::string(20, 'm') + "猫猫猫猫猫", 1, 1,
+         "20260102-030405-" + std::string(64, 'u') + "@" + std::string(20, 'm') +
+             "%E7%8C%AB%E7%8C%AB%E7%8C%AB%E7%8C%AB-1.csv"},
+        {"2026-01-02T03:04:05", "u", std::string(62, 'm') + "猫", 1, 1,
+         "20260102-030405-u@" + std::string(62, 'm') + "-1.csv"},
+    };
+    for (const Case& c : cases) {
+        RunResult run;
+        run.when = c.when;
+        run.user = c.user;
+        EXPECT_EQ(runFileName(run, RecordWriter{c.machine, c.process}, c.attempt), c.name);
+    }
+    // This program: the machine's name and the process's number.
+    EXPECT_EQ(thisWriter().process, static_cast<long long>(::getpid()));
 }
 
 TEST(MemoryAppend, AddsOnlyToAFileThatExists) {

@@ -171,7 +171,21 @@ TEST(ToremaEditor, LengthChecksCountCharactersAndLineBreaksAsTwo) {
           CheckCase{"Text2", rep(kanji, 25), nullptr},
           CheckCase{"Text2", rep("b", 26), "正解は２５文字までです。"},
           CheckCase{"Text3", rep("c", 51), "ヒントは５０文字までです。"},
-          CheckCase{"Text8", rep(kanji, 80), nullptr}}) {
+          // The further answers and the explanation are refused when their field would cut
+          // them, never stored cut.
+          CheckCase{"Text9", rep(kanji, 25), nullptr}, CheckCase{"Text9", rep("d", 50), nullptr},
+          CheckCase{"Text9", rep(kanji, 26), "正解２は全角２５文字（半角５０文字）までです。"},
+          CheckCase{"Text10", rep(kanji, 24) + "ef", nullptr},
+          CheckCase{"Text10", rep(kanji, 25) + "e",
+                    "正解３は全角２５文字（半角５０文字）までです。"},
+          CheckCase{"Text8", rep(kanji, 50), nullptr},
+          CheckCase{"Text8", rep(kanji, 49) + "\r\n", nullptr},
+          CheckCase{"Text8", rep(kanji, 80), "解説は全角５０文字（半角１００文字）までです。"},
+          CheckCase{"Text8", rep(kanji, 50) + "\r\n",
+                    "解説は全角５０文字（半角１００文字）までです。"},
+          // An answer the pupil could never type right is refused.
+          CheckCase{"Text2", "", "正解を入力してください。"},
+          CheckCase{"Text2", "  ", "正解を入力してください。"}}) {
         Editor t;
         t.box("Text6") = "1";
         t.fillQuestion("q", "a");
@@ -187,7 +201,7 @@ TEST(ToremaEditor, LengthChecksCountCharactersAndLineBreaksAsTwo) {
     }
 }
 
-TEST(ToremaEditor, ExplanationOfEightyCharactersIsCutToFifty) {
+TEST(ToremaEditor, ExplanationOfEightyCharactersIsRefusedNotCut) {
     Editor t;
     std::string text;
     for (int i = 0; i < 80; ++i)
@@ -196,9 +210,19 @@ TEST(ToremaEditor, ExplanationOfEightyCharactersIsCutToFifty) {
     t.fillQuestion("q", "a");
     t.box("Text8") = text;
     t.click("Command1");
-    FreeAnswerExtraRecord x;
-    readRecord(t.fs, kFreeAnswerExtraFile, 1, x);
-    EXPECT_EQ(x.explanation(), text.substr(0, 150)); // 50 characters of 3 UTF-8 bytes
+    EXPECT_EQ(t.messages(),
+              std::vector<std::string>{"解説は全角５０文字（半角１００文字）までです。"});
+    EXPECT_FALSE(t.fs.exists(kFreeAnswerExtraFile));
+}
+
+TEST(ToremaEditor, AnEmptyQuestionMayBeStoredWithoutAnAnswer) {
+    // Storing blank boxes empties a question; only a question without an answer is refused.
+    Editor t;
+    t.box("Text6") = "1";
+    t.fillQuestion("", "");
+    t.click("Command1");
+    EXPECT_TRUE(t.messages().empty());
+    EXPECT_EQ(t.platform.beeps, 2);
 }
 
 TEST(ToremaEditor, LimitOfAThousandShownOnce) {

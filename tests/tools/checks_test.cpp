@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"torema", "question", "", false, "question is empty"},
         RuleCase{"torema", "answer1", repeat(kFull, 25), true, ""},
         RuleCase{"torema", "answer1", repeat(kFull, 26), false, "answer1 has 26 characters"},
+        // A question no answer could ever match is refused, as in the editor.
+        RuleCase{"torema", "answer1", "", false, "answer1 is empty"},
+        RuleCase{"torema", "answer1", "  ", false, "answer1 is empty"},
         RuleCase{"torema", "answer1", "café", false, "answer1: \"é\" (U+00E9) cannot be stored"},
         RuleCase{"torema", "answer2", repeat(kFull, 25), true, ""},
         RuleCase{"torema", "answer2", repeat(kFull, 26), false,

@@ -8,6 +8,7 @@ namespace quiztool::testing {
 namespace {
 
 const std::string kFile = "q/results-nobuta.csv";
+const std::string kFolder = "q/results-nobuta";
 const std::string kNew = "\xEF\xBB\xBF"
                          "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
 
@@ -26,30 +27,119 @@ struct Folder {
     void play(const quiz::RunResult& r) { fs.files[kFile] += quiz::resultLine(r); }
 };
 
-TEST(Results, EnableCreatesTheRecordOnceAndNothingElse) {
+TEST(Results, EnableMakesTheRecordsFolderOnceAndNothingElse) {
     Folder f;
-    const auto before = f.fs.files.size();
+    const auto before = f.fs.files;
     ToolResult r = f.tool({"results", "nobuta", "--enable"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "The results record is on: " + kFile + "\n");
-    EXPECT_EQ(f.fs.at(kFile), kNew);
-    EXPECT_EQ(f.fs.files.size(), before + 1);
-    // Once on, it stays as it is, lines and all.
-    f.play(run("sato", 3, 5, "60"));
-    const std::string withLine = f.fs.at(kFile);
+    EXPECT_EQ(r.out, "The results record is on: " + kFolder + "\n");
+    EXPECT_TRUE(f.fs.isFolder(kFolder));
+    EXPECT_EQ(f.fs.files, before);
+    // Once on, it stays as it is, runs and all.
+    f.fs.files[kFolder + "/a.csv"] = kNew + quiz::resultLine(run("sato", 3, 5, "60"));
+    const auto withRun = f.fs.files;
     r = f.tool({"results", "nobuta", "--enable"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "The results record is on already: " + kFile + "\n");
-    EXPECT_EQ(f.fs.at(kFile), withLine);
+    EXPECT_EQ(r.out, "The results record is on already: " + kFolder + "\n");
+    EXPECT_EQ(f.fs.files, withRun);
 }
 
-TEST(Results, EnableThatCannotWriteIsAnError) {
+TEST(Results, EnableThatCannotMakeTheFolderIsAnError) {
     Folder f;
-    f.fs.failOn(quiz::MemoryFileSystem::Op::Replace);
-    const ToolResult r = f.tool({"results", "nobuta", "--enable"});
+    f.fs.failOn(quiz::MemoryFileSystem::Op::MakeFolder);
+    ToolResult r = f.tool({"results", "nobuta", "--enable"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "quiztool: cannot write " + kFile + "\n");
-    EXPECT_FALSE(f.fs.exists(kFile));
+    EXPECT_EQ(r.err, "quiztool: cannot make the folder " + kFolder + "\n");
+    EXPECT_FALSE(f.fs.isFolder(kFolder));
+
+    // Nor is anything made through a link in its place.
+    f.fs.clearFailures();
+    f.fs.links.insert(kFolder);
+    r = f.tool({"results", "nobuta", "--enable"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: cannot make the folder " + kFolder + "\n");
+    EXPECT_TRUE(f.fs.folders.empty());
+}
+
+TEST(Results, EnableKeepsAnOlderRecordFileWhichIsReadFirst) {
+    // The program plays in the current folder, where an older quiztool made the single file.
+    quiz::MemoryFileSystem fs;
+    fs.files["results-nobuta.csv"] = kNew;
+    ASSERT_EQ(quiz::recordRun(fs, run("sato", 1, 5, "20")), quiz::RecordOutcome::Written);
+    const std::string older = fs.at("results-nobuta.csv");
+    const ToolResult r = runTool(fs, {"results", "nobuta", "--enable"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "The results record is on: results-nobuta\n"
+                     "The runs recorded in results-nobuta.csv so far stay there and are read "
+                     "with the new ones.\n");
+    // From now on each run goes into the folder; the file stays as it was.
+    ASSERT_EQ(quiz::recordRun(fs, run("sato", 4, 5, "80")), quiz::RecordOutcome::Written);
+    EXPECT_EQ(fs.at("results-nobuta.csv"), older);
+    const std::string name = quiz::runFileName(run("sato", 4, 5, "80"), quiz::thisWriter());
+    EXPECT_EQ(fs.at("results-nobuta/" + name), kNew + quiz::resultLine(run("sato", 4, 5, "80")));
+    EXPECT_EQ(runTool(fs, {"results", "nobuta"}).out,
+              "sato: 2 runs, last rate 80 %, best rate 80 %\n");
+    EXPECT_EQ(runTool(fs, {"results", "nobuta", "--csv"}).out,
+              kNew.substr(3) + quiz::resultLine(run("sato", 1, 5, "20")) +
+                  quiz::resultLine(run("sato", 4, 5, "80")));
+}
+
+TEST(Results, FolderFilesAreReadInNameOrderAndOnlyTheRecordsOwn) {
+    Folder f;
+    f.fs.folders.insert(kFolder);
+    const auto put = [&](const std::string& name, const std::string& rate) {
+        f.fs.files[kFolder + "/" + name] = kNew + quiz::resultLine(run("sato", 1, 1, rate));
+    };
+    // Listed out of order; a second run in one second of one program is "-2".
+    put("20261213-100001-sato@pc-7-2.csv", "30");
+    put("20261213-100001-sato@pc-7.csv", "20");
+    put("20261212-235959-sato@pc-9.csv", "10");
+    put("20261213-100001-sato@pc-7-3.csv", "40");
+    // Not the record's: a writer's unfinished file, another kind of file, a folder.
+    f.fs.files[kFolder + "/.20261214-000000-sato@pc-8.csv.Ab12Cd"] = kNew + "2026-12-14";
+    f.fs.files[kFolder + "/notes.txt"] = "memo";
+    f.fs.folders.insert(kFolder + "/old.csv");
+    const ToolResult r = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, kNew.substr(3) + quiz::resultLine(run("sato", 1, 1, "10")) +
+                         quiz::resultLine(run("sato", 1, 1, "20")) +
+                         quiz::resultLine(run("sato", 1, 1, "30")) +
+                         quiz::resultLine(run("sato", 1, 1, "40")));
+    EXPECT_EQ(f.tool({"results", "nobuta"}).out, "sato: 4 runs, last rate 40 %, best rate 40 %\n");
+}
+
+TEST(Results, AFileCutShortIsToldAndTheOtherRunsCount) {
+    // A program killed half-way through a run's file, on a file system that writes in place.
+    quiz::MemoryFileSystem fs;
+    fs.folders.insert("results-nobuta");
+    ASSERT_EQ(quiz::recordRun(fs, run("sato", 1, 2, "50")), quiz::RecordOutcome::Written);
+    fs.crashAfter(0, kNew.size() + 12);
+    EXPECT_THROW(quiz::recordRun(fs, run("tanaka", 2, 2, "100")), quiz::MemoryFileSystem::Crash);
+    ASSERT_EQ(quiz::recordRun(fs, run("sato", 2, 2, "100")), quiz::RecordOutcome::Written);
+    const std::string torn =
+        "results-nobuta/" + quiz::runFileName(run("tanaka", 2, 2, "100"), quiz::thisWriter());
+    ASSERT_EQ(fs.at(torn), kNew + "2026-12-13T1");
+
+    const ToolResult r = runTool(fs, {"results", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quiztool: " + torn + ":2: not a line of the results record, skipped\n");
+    EXPECT_EQ(r.out, "sato: 2 runs, last rate 100 %, best rate 100 %\n");
+}
+
+TEST(Results, AFolderThatCannotBeReadIsAnError) {
+    Folder f;
+    f.fs.folders.insert(kFolder);
+    f.fs.failOn(quiz::MemoryFileSystem::Op::List, kFolder);
+    for (const char* option : {"", "--csv"}) {
+        std::vector<std::string> args = {"results", "nobuta"};
+        if (*option)
+            args.emplace_back(option);
+        const ToolResult r = f.tool(args);
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_EQ(r.out, "") << option;
+        EXPECT_EQ(r.err, "quiztool: cannot read " + kFolder + "\n") << option;
+    }
 }
 
 TEST(Results, SummaryPerLearnerFromTheProgramsLines) {
@@ -135,9 +225,10 @@ TEST(Results, WithoutARecordNothingIsMade) {
         const ToolResult r = f.tool(args);
         EXPECT_EQ(r.status, 1) << option;
         EXPECT_EQ(r.err,
-                  "quiztool: there is no results record " + kFile +
+                  "quiztool: there is no results record " + kFolder +
                       "; a teacher switches it on with 'quiztool results nobuta --enable'\n");
         EXPECT_FALSE(f.fs.exists(kFile));
+        EXPECT_FALSE(f.fs.isFolder(kFolder));
     }
 }
 

@@ -37,7 +37,7 @@ std::string textError(const Column& column, const quiz::FixedText& field, std::s
         return std::move(*problem);
     if (const auto bad = firstUnholdable(text))
         return fill(tr("{1}: {2} cannot be stored in code page 932"), {name, *bad});
-    if (f.role == Role::Question && quiz::trimBlanks(text).empty())
+    if ((f.role == Role::Question || !f.emptyMessage.empty()) && quiz::trimBlanks(text).empty())
         return fill(tr("{1} is empty"), {name});
     const std::size_t chars = editorLength(text);
     if (f.limit != 0 && chars > f.limit)

@@ -28,15 +28,48 @@ struct Learner {
     std::string best;
 };
 
+using RunVisitor = std::function<void(const std::vector<std::string>&)>;
+
 bool isColumnNames(const std::vector<std::string>& fields) {
     return std::equal(fields.begin(), fields.end(), std::begin(quiz::kResultColumns),
                       std::end(quiz::kResultColumns));
 }
 
+// The record's files in the order their runs are read: the single file of an older record
+// first, then the folder's files by name (their date and time first), the names without ".csv"
+// compared, so that "...-7.csv" comes before "...-7-2.csv". Hidden files (a writer's
+// unfinished file) and what is not a ".csv" file are no part of it. Nothing, told on `err`,
+// when the folder cannot be read.
+std::optional<std::vector<std::string>> recordFiles(quiz::FileSystem& fs, const std::string& file,
+                                                    const std::string& folder, std::ostream& err) {
+    std::vector<std::string> files;
+    if (fs.fileSize(file))
+        files.push_back(file);
+    if (!fs.isFolder(folder))
+        return files;
+    auto names = fs.list(folder);
+    if (!names) {
+        err << fill(tr("quiztool: cannot read {1}"), {folder}) << '\n';
+        return std::nullopt;
+    }
+    constexpr std::string_view kSuffix = ".csv";
+    std::vector<std::string> stems;
+    for (const std::string& name : *names)
+        if (!name.starts_with('.') && name.ends_with(kSuffix) && name.size() > kSuffix.size())
+            stems.push_back(name.substr(0, name.size() - kSuffix.size()));
+    std::sort(stems.begin(), stems.end());
+    for (const std::string& stem : stems) {
+        const std::string path = inDir(folder, stem + std::string(kSuffix));
+        if (fs.fileSize(path)) // a folder or anything else that is not a file is passed over
+            files.push_back(path);
+    }
+    return files;
+}
+
 // Calls `onRun` with the fields of each run's line of the record's text, each cell as the text
 // it stands for; a line that is not one is told on `err` and skipped, the column names too.
 void forEachRun(const std::string& path, std::string_view text, std::ostream& err,
-                const std::function<void(const std::vector<std::string>&)>& onRun) {
+                const RunVisitor& onRun) {
     std::vector<CsvRow> rows = parseCsv(text);
     restoreCells(rows);
     for (const CsvRow& row : rows) {
@@ -53,9 +86,27 @@ void forEachRun(const std::string& path, std::string_view text, std::ostream& er
     }
 }
 
-int summary(const std::string& path, std::string_view text, std::ostream& out, std::ostream& err) {
+// Each run of every file, in order. A file that cannot be read is told and passed over; false
+// when there was one.
+bool forEachRun(quiz::FileSystem& fs, const std::vector<std::string>& files, std::ostream& err,
+                const RunVisitor& onRun) {
+    bool allRead = true;
+    for (const std::string& path : files) {
+        const std::optional<FileContent> content = loadFile(fs, path);
+        if (!content || !content->exists) {
+            err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
+            allRead = false;
+            continue;
+        }
+        forEachRun(path, content->bytes, err, onRun);
+    }
+    return allRead;
+}
+
+int summary(quiz::FileSystem& fs, const std::vector<std::string>& files, std::ostream& out,
+            std::ostream& err) {
     std::map<std::string, Learner> learners; // by name, in byte order
-    forEachRun(path, text, err, [&](const std::vector<std::string>& fields) {
+    const bool allRead = forEachRun(fs, files, err, [&](const std::vector<std::string>& fields) {
         Learner& learner = learners[fields[kUserColumn]];
         const std::string& rate = fields[kRateColumn];
         ++learner.runs;
@@ -64,10 +115,8 @@ int summary(const std::string& path, std::string_view text, std::ostream& out, s
             std::strtod(rate.c_str(), nullptr) > std::strtod(learner.best.c_str(), nullptr))
             learner.best = rate;
     });
-    if (learners.empty()) {
+    if (learners.empty())
         out << tr("No runs are recorded yet.") << '\n';
-        return kExitOk;
-    }
     for (const auto& [name, learner] : learners) {
         const auto n = static_cast<unsigned long>(learner.runs);
         out << fill(trn("{1}: {2} run, last rate {3} %, best rate {4} %",
@@ -76,17 +125,37 @@ int summary(const std::string& path, std::string_view text, std::ostream& out, s
                      learner.last, learner.best})
             << '\n';
     }
-    return kExitOk;
+    return allRead ? kExitOk : kExitDataError;
 }
 
 // The column names, then every run's line written afresh, so that no cell reaches a
 // spreadsheet as a formula, whatever wrote the line.
-int lines(const std::string& path, std::string_view text, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> names(std::begin(quiz::kResultColumns),
-                                   std::end(quiz::kResultColumns));
+int lines(quiz::FileSystem& fs, const std::vector<std::string>& files, std::ostream& out,
+          std::ostream& err) {
+    const std::vector<std::string> names(std::begin(quiz::kResultColumns),
+                                         std::end(quiz::kResultColumns));
     out << csvRow(names);
-    forEachRun(path, text, err,
-               [&](const std::vector<std::string>& fields) { out << csvRow(fields); });
+    const bool allRead = forEachRun(
+        fs, files, err, [&](const std::vector<std::string>& fields) { out << csvRow(fields); });
+    return allRead ? kExitOk : kExitDataError;
+}
+
+int enable(quiz::FileSystem& fs, const std::string& file, const std::string& folder,
+           std::ostream& out, std::ostream& err) {
+    if (fs.isFolder(folder)) {
+        out << fill(tr("The results record is on already: {1}"), {folder}) << '\n';
+        return kExitOk;
+    }
+    if (!fs.makeFolder(folder)) {
+        err << fill(tr("quiztool: cannot make the folder {1}"), {folder}) << '\n';
+        return kExitDataError;
+    }
+    out << fill(tr("The results record is on: {1}"), {folder}) << '\n';
+    if (fs.fileSize(file))
+        out << fill(tr("The runs recorded in {1} so far stay there and are read with the "
+                       "new ones."),
+                    {file})
+            << '\n';
     return kExitOk;
 }
 
@@ -95,50 +164,47 @@ int lines(const std::string& path, std::string_view text, std::ostream& out, std
 std::string resultsHelp() {
     return tr("Results record (a teacher switches it on for a quiz folder):\n"
               "  results KIND --enable\n"
-              "                    Switch the record on: create results-KIND.csv in the\n"
-              "                    folder. From then on, each run of KIND played to its end\n"
-              "                    adds a line: date and time, program, quiz name, questions\n"
-              "                    asked, correct answers, rate, answer time, the numbers\n"
-              "                    answered wrongly or timed out, and the user's login name.\n"
-              "                    Without the file, nothing is recorded.\n"
-              "  results KIND      Print for each user the runs, the last rate and the best.\n"
+              "                    Switch the record on: make the folder results-KIND in the\n"
+              "                    quiz folder. From then on, each run of KIND played to its\n"
+              "                    end writes a file of its own there, named after the date\n"
+              "                    and time, the user, the computer and the program's process\n"
+              "                    (YYYYMMDD-HHMMSS-USER@COMPUTER-PROCESS.csv), so that runs on\n"
+              "                    a shared drive never mix. It holds the column names and one\n"
+              "                    line: date and time, program, quiz name, questions asked,\n"
+              "                    correct answers, rate, answer time, the numbers answered\n"
+              "                    wrongly or timed out, and the user's login name. Without\n"
+              "                    the folder, nothing is recorded, except into a\n"
+              "                    results-KIND.csv made by an older quiztool, which then gets\n"
+              "                    a line per run.\n"
+              "  results KIND      Print for each user the runs, the last rate and the best,\n"
+              "                    from results-KIND.csv and then the folder's files by name.\n"
               "  results KIND --csv\n"
-              "                    Print the record as CSV in UTF-8, column names first. A text\n"
-              "                    a spreadsheet would take for a formula (one beginning\n"
-              "                    with = + - @) has an apostrophe in front.\n");
+              "                    Print the record as one CSV in UTF-8, column names first,\n"
+              "                    then the runs in the same order. A text a spreadsheet would\n"
+              "                    take for a formula (one beginning with = + - @) has an\n"
+              "                    apostrophe in front.\n");
 }
 
 int results(ResultsAction action, quiz::ProgramId program, const std::string& dir,
             quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
-    const std::string path = inDir(dir, quiz::resultsFileName(quiz::programName(program)));
-    const bool exists = fs.fileSize(path).has_value();
-    if (action == ResultsAction::Enable) {
-        if (exists) {
-            out << fill(tr("The results record is on already: {1}"), {path}) << '\n';
-            return kExitOk;
-        }
-        if (!fs.replace(path, quiz::newResultsRecord())) {
-            err << fill(tr("quiztool: cannot write {1}"), {path}) << '\n';
-            return kExitDataError;
-        }
-        out << fill(tr("The results record is on: {1}"), {path}) << '\n';
-        return kExitOk;
-    }
-    if (!exists) {
+    const std::string_view name = quiz::programName(program);
+    const std::string file = inDir(dir, quiz::resultsFileName(name));
+    const std::string folder = inDir(dir, quiz::resultsFolderName(name));
+    if (action == ResultsAction::Enable)
+        return enable(fs, file, folder, out, err);
+    if (!fs.isFolder(folder) && !fs.fileSize(file)) {
         err << fill(tr("quiztool: there is no results record {1}; a teacher switches it on "
                        "with 'quiztool results {2} --enable'"),
-                    {path, std::string(quiz::programName(program))})
+                    {folder, std::string(name)})
             << '\n';
         return kExitDataError;
     }
-    const std::optional<FileContent> record = loadFile(fs, path);
-    if (!record || !record->exists) {
-        err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
+    const auto files = recordFiles(fs, file, folder, err);
+    if (!files)
         return kExitDataError;
-    }
     if (action == ResultsAction::Csv)
-        return lines(path, record->bytes, out, err);
-    return summary(path, record->bytes, out, err);
+        return lines(fs, *files, out, err);
+    return summary(fs, *files, out, err);
 }
 
 } // namespace quiztool

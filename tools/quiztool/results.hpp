@@ -12,7 +12,7 @@ namespace quiztool {
 
 enum class ResultsAction {
     Summary, // runs, last rate and best rate per learner
-    Enable,  // --enable: create the record
+    Enable,  // --enable: make the record's folder
     Csv,     // --csv: the column names and the runs' lines, written afresh
 };
 
