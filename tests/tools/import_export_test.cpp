@@ -438,6 +438,30 @@ TEST(Import, AcceptsByteOrderMarkAndLfOnlyLineEnds) {
     EXPECT_EQ(withLf.at(quiz::kTrueFalseFile), withCrLf.at(quiz::kTrueFalseFile));
 }
 
+TEST(Import, TellsOfCharactersAQuizFileStoresAsAnotherAndStillImports) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                        "1,1〜3は？ 〜 −,1〜3,1−3,,,\r\n"
+                        "2,ふつうの問題,答え,,,,\r\n";
+    const auto r = runTool(fs, {"import", "torema", "q.csv", "--encoding", "utf-8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 2 questions\n");
+    // Once per character, column and row; row 3 changes nothing.
+    EXPECT_EQ(r.err, "q.csv:2: question: 〜 (U+301C) is stored as ～ (U+FF5E), which is the same "
+                     "character in a quiz file\n"
+                     "q.csv:2: question: − (U+2212) is stored as － (U+FF0D), which is the same "
+                     "character in a quiz file\n"
+                     "q.csv:2: answer1: 〜 (U+301C) is stored as ～ (U+FF5E), which is the same "
+                     "character in a quiz file\n"
+                     "q.csv:2: answer2: − (U+2212) is stored as － (U+FF0D), which is the same "
+                     "character in a quiz file\n");
+    // Stored as code page 932 has them: 0x81 0x60 for the wave dash, read back as ～.
+    EXPECT_EQ(fs.at(quiz::kFreeAnswerQuestionFile).substr(150, 6), "1\x81\x60"
+                                                                   "3  ");
+    EXPECT_NE(runTool(fs, {"export", "torema"}).out.find("1～3は？ ～ －,1～3,1－3"),
+              std::string::npos);
+}
+
 TEST(Import, WritesEveryFieldAndKeepsOtherQuestions) {
     MemoryFileSystem fs;
     writeNobutaQuiz(fs);

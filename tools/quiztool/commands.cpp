@@ -1,7 +1,9 @@
 #include "tools/quiztool/commands.hpp"
 
 #include "core/records/box_text.hpp"
+#include "core/records/characters.hpp"
 #include "core/records/cp932.hpp"
+#include "core/records/cp932_stored_form.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/records/write_journal.hpp"
 #include "tools/quiztool/columns.hpp"
@@ -195,7 +197,26 @@ int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, s
 struct ImportRow {
     long long number;
     std::vector<std::string> cells;
+    std::size_t line;
 };
+
+// Tells, once per cell, of the characters a quiz file stores as another one (〜 as ～): the
+// teacher sees the other form in the next export and should know why.
+void tellStoredForms(const KindLayout& layout, const std::vector<ImportRow>& rows,
+                     const std::string& file, std::ostream& err) {
+    // Both named by code point too: the two often look alike.
+    const auto named = [](char32_t cp) {
+        return quiz::characterName(cp) + " (" + quiz::codePointName(cp) + ")";
+    };
+    for (const ImportRow& row : rows)
+        for (std::size_t c = 0; c < layout.columns.size(); ++c)
+            for (const char32_t cp : quiz::changedByStoring(row.cells[c]))
+                err << fill(tr("{1}:{2}: {3}: {4} is stored as {5}, which is the same character "
+                               "in a quiz file"),
+                            {file, std::to_string(row.line), layout.columns[c].name, named(cp),
+                             named(quiz::storedForm(cp))})
+                    << '\n';
+}
 
 // Whether every field of the row is empty: a row of commas only, as spreadsheets leave them.
 bool isBlankRow(const CsvRow& row) {
@@ -330,7 +351,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         if (!problems.empty())
             ++failing;
         else
-            accepted.push_back({number, row.fields});
+            accepted.push_back({number, row.fields, row.line});
     }
     if (failing > 0) {
         err << fill(trn("quiztool: {1}: {2} row fails the checks; nothing was written",
@@ -396,6 +417,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
             return kExitDataError;
         }
     }
+    tellStoredForms(layout, accepted, file, err);
     out << fill(trn("imported {1} question", "imported {1} questions", accepted.size()),
                 {std::to_string(accepted.size())})
         << '\n';
