@@ -102,10 +102,16 @@ void setJapaneseInput(QWidget* box, bool on) {
     InputMode* mode = modeOf(box);
     if (!mode)
         return;
+    const bool changed = mode->japanese() != on;
     mode->setJapanese(on);
     box->setAttribute(Qt::WA_InputMethodEnabled, on);
-    if (box->hasFocus())
+    if (box->hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+        // Only a change of mode switches: a pupil who turned the input method off by hand
+        // keeps it so while the box stays in its mode.
+        if (changed)
+            switchInputMethod(on);
+    }
 }
 
 void setDigitsInput(QWidget* box, bool on) {

@@ -7,10 +7,13 @@
 // Each box says for itself whether it takes Japanese input: input methods (fcitx5, ibus) ask
 // the focused widget through the input-method queries `Qt::ImEnabled` and `Qt::ImHints`, and
 // a box with Japanese input off answers that it takes no input method, so its keys reach it
-// directly. The input method's own on/off state is left alone: a box with Japanese input on
-// gets whatever mode the user last chose there with the input method's own key. A box for a
+// directly. Where fcitx5 runs, the focus entering a box (or the box's mode changing while it
+// has the focus) also switches fcitx5 itself on or off to match (input_method_switch.hpp);
+// ibus's on/off state is left alone. A box for a
 // number also asks for half-width digits (`Qt::ImhDigitsOnly`), which on-screen keyboards and
 // some input methods follow.
+
+#include "platform/input_method_switch.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +100,8 @@ protected:
     }
     bool event(QEvent* event) override {
         const bool handled = Base::event(event);
+        if (event->type() == QEvent::FocusIn)
+            switchInputMethod(mode_.japanese() && takesInput());
         if (event->type() != QEvent::InputMethodQuery)
             return handled;
         answerQueries(mode_, event, takesInput());

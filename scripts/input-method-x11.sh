@@ -120,9 +120,12 @@ Layout=
 [GroupOrder]
 0=Default
 EOF
+  # fcitx5 as it starts on a desktop: inactive. A box that takes Japanese input switches it
+  # on itself (and a box for direct input off), so the checks below type without any key to
+  # turn it on.
   cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'EOF'
 [Behavior]
-ActiveByDefault=True
+ActiveByDefault=False
 ShareInputState=No
 EOF
   export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
