@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Japanese input through real input methods: runs the same checks twice, once with fcitx5 and
 # its Anthy engine and once with ibus and ibus-anthy, each in a D-Bus session, an Xvfb and a
-# home of its own, with Japanese (hiragana) input switched on as a user who types Japanese
-# keeps it. It types with xdotool into the boxes of torema's question editor and its answer
+# home of its own. fcitx5 starts inactive, as it does on a desktop: the boxes that take
+# Japanese input switch it on themselves, so nothing is pressed to turn it on. It types with
+# xdotool into the boxes of torema's question editor and its answer
 # box, and checks what arrives: a box with Japanese input off takes "ka" as "ka", a box with
 # it on gives かな, and after "英数" the box gives "ka" again. The texts are read back from the
 # files the editor stores (through quiztool) and, for the answer box, through the clipboard.
