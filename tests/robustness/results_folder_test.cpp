@@ -1,12 +1,13 @@
 // The results record's folder on the real disk: programs finishing at once each write a file
 // of their own, a program killed while it writes leaves no cut file and no other run touched,
-// and nothing is made through a link.
+// nothing is made through a link, and a file of any size is read with little memory.
 
 #include "core/records/file_system.hpp"
 #include "core/run/results_record.hpp"
 #include "robustness/disk_support.hpp"
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/csv.hpp"
+#include "tools/quiztool/results.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace quiz::testing {
@@ -229,6 +232,52 @@ TEST(ResultsFolderOnDisk, AProgramKilledWhileItWritesLosesNoOtherRun) {
     expectEveryFileWhole(hidden);
     std::printf("%zu runs written, %d of %d kills left a hidden unfinished file\n", told.size(),
                 hidden, kKills);
+}
+
+// Runs quiztool in a child process: its exit status and the most memory it held, in KiB.
+std::pair<int, long> toolInChild(const std::vector<std::string>& args) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ostringstream out, err;
+        std::_Exit(quiztool::run(args, diskFileSystem(), out, err));
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+TEST(ResultsFolderOnDisk, AHugeFileIsRefusedAndALargeOneIsReadInBlocks) {
+    TempFolder folder;
+    ASSERT_EQ(tool({"results", "sorena", "--enable"}).status, 0);
+    ASSERT_EQ(recordRun(diskFileSystem(), numberedRun("sato", 1)), RecordOutcome::Written);
+    // Files of zeros that take no room on the disk.
+    const std::string big = kFolder + "/20261213-100001-big@pc-1.csv";
+    TempFolder::write(big, "");
+    fsys::resize_file(big, std::uint64_t{20} << 30);
+
+    const ToolResult refused = tool({"results", "sorena"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "quiztool: " + big +
+                               " is larger than 256 MiB, more than a results record ever holds; "
+                               "it is not read\n");
+    EXPECT_EQ(refused.out, "sato: 1 run, last rate 0 %, best rate 0 %\n");
+
+    // At the limit: read through, one block at a time, as one line far too long.
+    fsys::resize_file(big, quiztool::kLargestRecordFile);
+    const auto started = std::chrono::steady_clock::now();
+    const ToolResult read = tool({"results", "sorena", "--csv"});
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.err, "quiztool: " + big + ":1: not a line of the results record, skipped\n");
+    EXPECT_EQ(read.out, newResultsRecord().substr(3) + resultLine(numberedRun("sato", 1)));
+    const auto [status, memory] = toolInChild({"results", "sorena"});
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(memory, 64 * 1024) << "KiB held reading a file of 256 MiB";
+    std::printf("a file of 256 MiB read in %lld ms, with at most %ld KiB held\n",
+                static_cast<long long>(took.count()), memory);
 }
 
 } // namespace

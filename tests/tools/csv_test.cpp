@@ -156,6 +156,81 @@ TEST(CsvMalformed, UnclosedQuoteAfterAGoodMultiLineRowStartsOnItsOwnLine) {
     EXPECT_NE(rows[2].error.find("field 2: a quoted field is never closed"), std::string::npos);
 }
 
+// --- reading in pieces ----------------------------------------------------------------------
+
+TEST(CsvPieces, ReadPieceByPieceTheRowsAreThoseOfTheWhole) {
+    // Every cut of these texts into pieces of every size: a cut inside a CR LF, inside a
+    // doubled quote, inside a quoted field, right after a closing quote.
+    const std::string texts[] = {
+        "a,b\r\nc,d\r\n",
+        "a\rb\r\n\r\n\nc",
+        "\"x\r\ny\",\"say \"\"hi\"\"\"\r\nq,\r\n,\r\n",
+        "\"\"\r\n\"a\"\"\"\r\n",
+        "h\r\na\"b,c\r\nd\r\n",
+        "h\r\nx,\"ab\"c,d\r\ne,f\r\n",
+        "h\r\nx,\"ab\"c\r",
+        "h\r\n\"open\r\nmore,text\r\n",
+        "h\r\n\"a\r\nb\"\r\nx,\"open\r\n",
+        "\"x\ny\n\nz\",w\nq\n",
+        "問題,\"答え,こたえ\"\n末尾,\"",
+    };
+    for (const std::string& text : texts) {
+        const std::vector<CsvRow> whole = parseCsv(text);
+        for (std::size_t size = 1; size <= text.size(); ++size) {
+            SCOPED_TRACE(::testing::PrintToString(text) + " in pieces of " + std::to_string(size));
+            std::vector<CsvRow> rows;
+            std::string carried;
+            std::size_t line = 1;
+            for (std::size_t at = 0; at < text.size(); at += size) {
+                carried += text.substr(at, size);
+                CsvPiece piece = parseCsvPiece(carried, line, at + size >= text.size());
+                rows.insert(rows.end(), piece.rows.begin(), piece.rows.end());
+                carried.erase(0, piece.used);
+                line = piece.nextLine;
+            }
+            EXPECT_EQ(carried, "");
+            ASSERT_EQ(rows.size(), whole.size());
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                EXPECT_EQ(rows[r].fields, whole[r].fields) << "row " << r;
+                EXPECT_EQ(rows[r].line, whole[r].line) << "row " << r;
+                EXPECT_EQ(rows[r].error, whole[r].error) << "row " << r;
+            }
+        }
+    }
+}
+
+TEST(CsvPieces, ARowThatMayGoOnIsLeftForTheNextPiece) {
+    struct Case {
+        std::string text;
+        std::size_t rows;
+        std::size_t used;
+        std::size_t nextLine;
+    };
+    const Case cases[] = {
+        {"a,b\r\nc", 1, 5, 2},    // the last row may go on
+        {"a,b\r\nc,", 1, 5, 2},   // an empty last field may get text
+        {"a,b\r", 0, 0, 1},       // the CR may be the first half of a CR LF
+        {"a,b\r\n\r", 1, 5, 2},   // so may that of an empty line
+        {"a,b\r\n\r\n", 1, 7, 3}, // empty lines are used up
+        {"\"x,y\"", 0, 0, 1},     // the quote may be the first of a doubled one
+        {"\"x\r\ny", 0, 0, 1},    // a quoted field not closed yet
+        {"a\r\n\"x\"y", 1, 3, 2}, // text after a closing quote up to an end not seen yet
+        {"a\nb\nc\n", 3, 6, 4},
+    };
+    for (const Case& c : cases) {
+        const CsvPiece piece = parseCsvPiece(c.text, 1, false);
+        EXPECT_EQ(piece.rows.size(), c.rows) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(piece.used, c.used) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(piece.nextLine, c.nextLine) << ::testing::PrintToString(c.text);
+    }
+    // The end of the whole: every byte is used.
+    const CsvPiece last = parseCsvPiece("a\r\n\"open", 7, true);
+    ASSERT_EQ(last.rows.size(), 2u);
+    EXPECT_EQ(last.rows[1].line, 8u);
+    EXPECT_NE(last.rows[1].error, "");
+    EXPECT_EQ(last.used, 8u);
+}
+
 // --- both ways ------------------------------------------------------------------------------
 
 TEST(CsvRoundTrip, WrittenRowsReadBackUnchanged) {

@@ -3,6 +3,9 @@
 
 #include "core/run/results_record.hpp"
 #include "tool_test_support.hpp"
+#include "tools/quiztool/results.hpp"
+
+#include <algorithm>
 
 namespace quiztool::testing {
 namespace {
@@ -230,6 +233,128 @@ TEST(Results, WithoutARecordNothingIsMade) {
         EXPECT_FALSE(f.fs.exists(kFile));
         EXPECT_FALSE(f.fs.isFolder(kFolder));
     }
+}
+
+// --- a record of any size, read in blocks ---------------------------------------------------
+
+// Appends lines of one run each until the record reaches `size` bytes less `room`.
+void fillUpTo(std::string& record, std::size_t size, std::size_t room, int& runs) {
+    while (record.size() + room < size) {
+        record += quiz::resultLine(run("u" + std::to_string(runs % 7), 1, 2, "50"));
+        ++runs;
+    }
+}
+
+// A run's line of exactly `bytes` bytes, CR LF included: the quiz name makes it up.
+std::string lineOf(std::size_t bytes) {
+    quiz::RunResult r = run("pad", 1, 2, "50");
+    r.quizName = "";
+    const std::size_t bare = quiz::resultLine(r).size();
+    r.quizName = std::string(bytes - bare, 'q');
+    return quiz::resultLine(r);
+}
+
+TEST(Results, ARecordIsReadInBlocksWithItsLinesCountedAcrossThem) {
+    Folder f;
+    std::string record = kNew;
+    int runs = 0;
+    fillUpTo(record, kBlockBytes, 300, runs);
+    // The CR of this line is the last byte of the first block, its LF the first of the next.
+    record += lineOf(kBlockBytes + 1 - record.size());
+    ASSERT_EQ(record.substr(kBlockBytes - 1, 2), "\r\n");
+    fillUpTo(record, 2 * kBlockBytes + 5000, 0, runs);
+    std::size_t badLine = 1;
+    for (const char c : record)
+        badLine += c == '\n';
+    record += "2026-12-13T10:05:00,nobuta,地理\r\n"; // cut short
+    record += quiz::resultLine(run("last", 1, 2, "50"));
+    f.fs.files[kFile] = record;
+
+    const ToolResult r = f.tool({"results", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quiztool: " + kFile + ":" + std::to_string(badLine) +
+                         ": not a line of the results record, skipped\n");
+    std::size_t counted = 0;
+    for (const std::string name : {"u0", "u1", "u2", "u3", "u4", "u5", "u6", "pad", "last"}) {
+        const std::size_t at = r.out.find(name + ": ");
+        ASSERT_NE(at, std::string::npos) << name;
+        counted += std::stoul(r.out.substr(at + name.size() + 2));
+    }
+    EXPECT_EQ(counted, static_cast<std::size_t>(runs) + 2);
+    // Three blocks, and never the whole file at once.
+    EXPECT_EQ(f.fs.calls[quiz::MemoryFileSystem::Op::ReadAt], 3);
+    EXPECT_EQ(f.fs.calls[quiz::MemoryFileSystem::Op::ReadPrefix], 0);
+
+    // --csv writes the same lines back, block by block.
+    const ToolResult lines = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(lines.err, r.err);
+    std::string expected = record.substr(3);
+    expected.erase(expected.find("2026-12-13T10:05:00,nobuta,地理\r\n"),
+                   std::string("2026-12-13T10:05:00,nobuta,地理\r\n").size());
+    EXPECT_TRUE(lines.out == expected) << "--csv differs from the record";
+}
+
+TEST(Results, ALineTooLongIsToldAndSkippedToItsEnd) {
+    Folder f;
+    std::string record = kNew + quiz::resultLine(run("sato", 1, 2, "50"));
+    // Line 3: a row of more than two blocks, with line breaks inside its quotes, one of them a
+    // CR LF cut by the end of the second block.
+    record += "2026-12-13T10:00:00,nobuta,\"";
+    record.resize(2 * kBlockBytes - 1, 'x');
+    record +=
+        "\r\n" + std::string(1000, 'x') + "\n" + std::string(10, 'x') + "\",5,5,100,20,,x\r\n";
+    record += quiz::resultLine(run("sato", 2, 2, "100")); // line 6
+    record += "bad\r\n";                                  // line 7
+    // Line 8: a whole run's line, but longer than any the programs write.
+    record += lineOf(kLongestRecordLine + 100);
+    record += quiz::resultLine(run("tanaka", 1, 1, "100")); // line 9
+    f.fs.files[kFile] = record;
+    const ToolResult r = f.tool({"results", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quiztool: " + kFile + ":3: not a line of the results record, skipped\n" +
+                         "quiztool: " + kFile + ":7: not a line of the results record, skipped\n" +
+                         "quiztool: " + kFile + ":8: not a line of the results record, skipped\n");
+    EXPECT_EQ(r.out, "sato: 2 runs, last rate 100 %, best rate 100 %\n"
+                     "tanaka: 1 run, last rate 100 %, best rate 100 %\n");
+}
+
+TEST(Results, NamesAndRatesLongerThanKeptAreNoLines) {
+    Folder f;
+    quiz::RunResult longest = run(std::string(kLongestKeptText, 'n'), 1, 1, "100");
+    quiz::RunResult tooLong = run(std::string(kLongestKeptText + 1, 'n'), 1, 1, "100");
+    quiz::RunResult longRate = run("sato", 1, 1, std::string(kLongestKeptText + 1, '9'));
+    f.fs.files[kFile] =
+        kNew + quiz::resultLine(longest) + quiz::resultLine(tooLong) + quiz::resultLine(longRate);
+    const ToolResult r = f.tool({"results", "nobuta"});
+    EXPECT_EQ(r.err, "quiztool: " + kFile + ":3: not a line of the results record, skipped\n" +
+                         "quiztool: " + kFile + ":4: not a line of the results record, skipped\n");
+    EXPECT_EQ(r.out, longest.user + ": 1 run, last rate 100 %, best rate 100 %\n");
+}
+
+TEST(Results, TheSummaryCountsAtMostSoManyLearners) {
+    Folder f;
+    std::string record = kNew;
+    const auto name = [](std::size_t n) {
+        std::string digits = std::to_string(n);
+        return "l" + std::string(6 - digits.size(), '0') + digits;
+    };
+    for (std::size_t n = 0; n <= kMostLearners; ++n)
+        record += quiz::resultLine(run(name(n), 1, 2, "50"));
+    record += quiz::resultLine(run(name(0), 2, 2, "100")); // met before the bound: counted
+    record += quiz::resultLine(run(name(kMostLearners + 1), 2, 2, "100"));
+    f.fs.files[kFile] = record;
+    const ToolResult r = f.tool({"results", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quiztool: the summary counts at most " + std::to_string(kMostLearners) +
+                         " learners; 2 runs of further learners are left out\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'),
+              static_cast<std::ptrdiff_t>(kMostLearners));
+    EXPECT_TRUE(r.out.starts_with(name(0) + ": 2 runs, last rate 100 %, best rate 100 %\n"));
+    EXPECT_EQ(r.out.find(name(kMostLearners) + ":"), std::string::npos);
+    // --csv keeps no learners: every run is there.
+    const ToolResult lines = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(lines.err, "");
+    EXPECT_EQ(lines.out, record.substr(3));
 }
 
 TEST(Results, UsageErrors) {

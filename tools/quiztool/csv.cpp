@@ -31,14 +31,33 @@ void skipRestOfLine(std::string_view text, std::size_t& i, std::size_t& line) {
 std::vector<CsvRow> parseCsv(std::string_view text) {
     if (text.starts_with(quiz::kUtf8ByteOrderMark))
         text.remove_prefix(quiz::kUtf8ByteOrderMark.size());
-    std::vector<CsvRow> rows;
+    return parseCsvPiece(text, 1, true).rows;
+}
+
+CsvPiece parseCsvPiece(std::string_view text, std::size_t firstLine, bool atEnd) {
+    CsvPiece piece;
+    std::vector<CsvRow>& rows = piece.rows;
     std::size_t i = 0;
-    std::size_t line = 1;
+    std::size_t line = firstLine;
     const std::size_t n = text.size();
+    // Whether what ends at i may go on in the next piece: the end of the text, or a CR at its
+    // very end, which may be the first half of a CR LF.
+    const auto mayGoOn = [&](std::size_t at) {
+        return !atEnd && (at >= n || (at + 1 == n && text[at] == '\r'));
+    };
+    // Marks everything before `at`, on lines before `atLine`, as read.
+    const auto readUpTo = [&](std::size_t at, std::size_t atLine) {
+        piece.used = at;
+        piece.nextLine = atLine;
+    };
+    readUpTo(0, line);
     while (i < n) {
         if (isLineBreak(text[i])) { // an empty line
+            if (mayGoOn(i))
+                return piece;
             skipLineBreak(text, i);
             ++line;
+            readUpTo(i, line);
             continue;
         }
         CsvRow row;
@@ -58,6 +77,8 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
                             i += 2;
                             continue;
                         }
+                        if (i + 1 == n && !atEnd)
+                            break; // the quote may be the first of a doubled one
                         ++i;
                         closed = true;
                         break;
@@ -74,14 +95,21 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
                     ++i;
                 }
                 if (!closed) {
+                    if (!atEnd)
+                        return piece; // the field may be closed in the next piece
                     row.error = fill(tr("field {1}: a quoted field is never closed"),
                                      {std::to_string(fieldNumber)});
                     rows.push_back(std::move(row));
-                    return rows;
+                    readUpTo(n, line);
+                    return piece;
                 }
                 if (i < n && text[i] != ',' && !isLineBreak(text[i])) {
                     row.error = fill(tr("field {1}: text after the closing quote"),
                                      {std::to_string(fieldNumber)});
+                    while (i < n && !isLineBreak(text[i]))
+                        ++i;
+                    if (mayGoOn(i))
+                        return piece;
                     skipRestOfLine(text, i, line);
                     break;
                 }
@@ -97,6 +125,8 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
                 }
             }
             row.fields.push_back(std::move(field));
+            if (mayGoOn(i))
+                return piece; // the row may go on in the next piece
             if (i >= n) {
                 rowDone = true;
             } else if (text[i] == ',') {
@@ -108,8 +138,9 @@ std::vector<CsvRow> parseCsv(std::string_view text) {
             }
         }
         rows.push_back(std::move(row));
+        readUpTo(i, line);
     }
-    return rows;
+    return piece;
 }
 
 void restoreCells(std::vector<CsvRow>& rows) {

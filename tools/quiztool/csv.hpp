@@ -30,6 +30,20 @@ struct CsvRow {
 // error, and reading goes on at the next line.
 std::vector<CsvRow> parseCsv(std::string_view text);
 
+// Reading CSV in pieces, so that a file of any size is read with little memory: the rows that
+// end inside one piece, and where the rest begins.
+struct CsvPiece {
+    std::vector<CsvRow> rows;
+    std::size_t used = 0;     // the bytes those rows take, with any empty lines after them
+    std::size_t nextLine = 1; // the line where the rest begins
+};
+// Reads the rows of `text`, which begins at the start of a row on line `firstLine` (a byte
+// order mark there is not skipped). Unless the text is the end of the whole (`atEnd`), a row
+// that reaches its end is left for the next piece, which begins with the text after `used`.
+// The rows read piece by piece are those parseCsv reads from the whole text, their lines and
+// errors too; with `atEnd`, the whole of `text` is used.
+CsvPiece parseCsvPiece(std::string_view text, std::size_t firstLine, bool atEnd);
+
 // Turns every cell of the rows into the text it stands for (quiz::restored): "'=1+1" is the
 // text "=1+1".
 void restoreCells(std::vector<CsvRow>& rows);

@@ -5,6 +5,8 @@
 #include "core/records/file_system.hpp"
 #include "core/records/program_files.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -15,6 +17,18 @@ enum class ResultsAction {
     Enable,  // --enable: make the record's folder
     Csv,     // --csv: the column names and the runs' lines, written afresh
 };
+
+// What quiztool holds of the record at once, whatever its size. A file of the record is read in
+// blocks of kBlockBytes. A file larger than kLargestRecordFile is not read at all (told, and the
+// command fails). A line longer than kLongestRecordLine, or whose learner's name or rate is
+// longer than kLongestKeptText, is told as not a line of the record and skipped. The summary
+// keeps at most kMostLearners learners: the runs of learners first met after that are left out,
+// and how many is told.
+inline constexpr std::uint64_t kBlockBytes = 1 << 20;
+inline constexpr std::uint64_t kLargestRecordFile = std::uint64_t{256} << 20;
+inline constexpr std::size_t kLongestRecordLine = 1 << 20;
+inline constexpr std::size_t kLongestKeptText = 256;
+inline constexpr std::size_t kMostLearners = 10000;
 
 // The help paragraph of the command.
 std::string resultsHelp();
