@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace quiztool {
 namespace {
 
@@ -149,6 +151,8 @@ TEST(ImportFormats, UsageErrorsOfTheNewOptions) {
          "--bom is for UTF-8, not --encoding cp932"},
         {{"export", "sorena", "--encoding", "cp932", "--format", "gift"},
          "GIFT is written in UTF-8, not --encoding cp932"},
+        {{"export", "sorena", "--format", "gift", "--bom"},
+         "--bom is for CSV; GIFT is written without a byte order mark"},
     };
     for (const auto& [args, error] : cases) {
         const auto r = runTool(fs, args);
@@ -261,7 +265,8 @@ TEST(Gift, EachKindAsMoodleReadsIt) {
     ASSERT_TRUE(quiz::writeHeader(fs, "qcount2.txt", header, 1, "算数: 足し算"));
     auto r = runTool(fs, {"export", "torema", "--format", "gift"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "$CATEGORY: 算数\\: 足し算\n"
+    // A category is read as it is: GIFT's escapes are not taken there.
+    EXPECT_EQ(r.out, "$CATEGORY: 算数: 足し算\n"
                      "\n"
                      "// picture: math\\:1.jpg\n"
                      "::1::1+1\\=? \\{式\\}{\n"
@@ -298,6 +303,166 @@ TEST(Gift, EachKindAsMoodleReadsIt) {
     EXPECT_EQ(r.out, "::1::○×{\nFALSE\n}\n\n");
     EXPECT_EQ(r.err, "quiztool: mondai3.txt: question 2: answer holds -251, neither -1 (○) nor 0 "
                      "(×); not exported\n");
+}
+
+// What GIFT's readers (Moodle, gift-pegjs) would take for something else at a text's start: a
+// format marker anywhere, a weight in an answer or choice. "[moodle]", the format the text has
+// anyway, is written in front; the readers take only the first marker.
+TEST(Gift, ATextAReaderWouldTakeForAMarkerOrAWeightGetsItsOwnFormatInFront) {
+    struct Case {
+        const char* text;
+        GiftPart part;
+        const char* written;
+    };
+    constexpr GiftPart text = GiftPart::Text;
+    constexpr GiftPart answer = GiftPart::Answer;
+    const std::vector<Case> cases = {
+        {"%50%半分", answer, "[moodle]%50%半分"},
+        {"%だけ", answer, "[moodle]%だけ"}, // gift-pegjs fails on any % it cannot read as a weight
+        {"  %-10%x", answer, "[moodle]  %-10%x"},
+        {"%50%半分", text, "%50%半分"}, // no weight in a question text or feedback
+        {"100%", answer, "100%"},
+        {"[html]<b>太字</b>", text, "[moodle][html]<b>太字</b>"},
+        {"[markdown]*x*", answer, "[moodle][markdown]*x*"},
+        {"[plain]", text, "[moodle][plain]"},
+        {"\t[moodle]x", text, "[moodle]\t[moodle]x"},
+        {"[html]{a}:", answer, "[moodle][html]\\{a\\}\\:"},
+        {"[HTML]x", text, "[HTML]x"}, // the markers are read in lower case only
+        {"[htm]x", text, "[htm]x"},
+        {"x[html]", text, "x[html]"},
+        {"\n[html]x", text, "\\n[html]x"}, // an escaped line break is no blank to skip
+        {"a->b", text, "a->b"},            // only answers are taken for matching pairs
+        {"", answer, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(giftText(c.text, c.part), c.written);
+    }
+}
+
+// A category takes no GIFT escapes, and Moodle reads "/" as the step to a subcategory and "//"
+// as a "/" of the name, trimming blanks around each name.
+TEST(Gift, TheCategoryIsTheQuizNameAsOneCategory) {
+    struct Case {
+        std::string name;
+        std::string line;
+        std::size_t warnings;
+    };
+    const std::vector<Case> cases = {
+        {"算数: 足し算", "算数: 足し算", 0},
+        {"{#=~} 100% [html]", "{#=~} 100% [html]", 0},
+        {"国語/算数", "国語//算数", 0},
+        {"/先頭", " //先頭", 0},
+        {"末尾/", "末尾// ", 0},
+        {"/", " // ", 0},
+        {"a//b", "a////b", 0},
+        {"価格\\100", "価格\\100", 0}, // a backslash Moodle keeps as it is
+        {"末尾\\", "末尾\\", 0},
+        {"a\\:b", "a＼:b", 1},
+        {"a\\\\b", "a＼\\b", 1},
+        {"a\\nb\\~", "a＼nb＼~", 1},
+        {"一\r\n二\n三\r四", "一 二 三 四", 1},
+        {"a\\n/\nb", "a＼n// b", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> warnings;
+        EXPECT_EQ(giftCategory(c.name, warnings), "$CATEGORY: " + c.line + "\n\n");
+        EXPECT_EQ(warnings.size(), c.warnings);
+    }
+    std::vector<std::string> warnings;
+    giftCategory("a\\=\r\nb", warnings);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"the quiz name holds a line break, which a category "
+                                        "cannot hold; written as a blank",
+                                        "the quiz name holds a backslash that Moodle would read "
+                                        "as an escape in a category; written as '＼'"}));
+
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord t;
+    t.setQuestion("問題");
+    t.setAnswer(true);
+    put(fs, quiz::kTrueFalseFile, 1, t);
+    quiz::QuizHeader header;
+    ASSERT_TRUE(quiz::writeHeader(fs, "qcount.txt", header, 1, "理科\\#1/2"));
+    const auto r = runTool(fs, {"export", "sorena", "--format", "gift"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "$CATEGORY: 理科＼#1//2\n\n::1::問題{\nTRUE\n}\n\n");
+    EXPECT_EQ(r.err, "quiztool: qcount.txt: the quiz name holds a backslash that Moodle would "
+                     "read as an escape in a category; written as '＼'\n");
+}
+
+// GIFT has no escape for "->": Moodle reads a short-answer question with it in any answer as
+// a matching question, and gift-pegjs does so when the first answer holds it.
+TEST(Gift, AnAcceptedAnswerWithAMatchArrowIsWrittenWithALookAlike) {
+    MemoryFileSystem fs;
+    quiz::FreeAnswerQuestionRecord q;
+    q.setQuestion("[html]x->y は？");
+    q.setAnswer1("a->b");
+    quiz::FreeAnswerExtraRecord x;
+    x.setAnswer2("%1%");
+    x.setAnswer3("->");
+    x.setExplanation("->は矢印");
+    put(fs, quiz::kFreeAnswerQuestionFile, 1, q);
+    put(fs, quiz::kFreeAnswerExtraFile, 1, x);
+    const auto r = runTool(fs, {"export", "torema", "--format", "gift"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "::1::[moodle][html]x->y は？{\n"
+                     "=a-＞b\n"
+                     "=[moodle]%1%\n"
+                     "=-＞\n"
+                     "####->は矢印\n"
+                     "}\n\n");
+    EXPECT_EQ(r.err, "quiztool: mondai2.txt: question 1: answer1 holds '->', which GIFT would "
+                     "read as a matching pair; written as '-＞'\n"
+                     "quiztool: mondai2.txt: question 1: answer3 holds '->', which GIFT would "
+                     "read as a matching pair; written as '-＞'\n");
+}
+
+// A choice list as gift-pegjs and Moodle read it: empty choices left out (Moodle drops them,
+// gift-pegjs fails on them), the correct choice never first when it holds "->" (gift-pegjs
+// would read a matching pair), a weight or a format marker at a choice's start neutralised.
+TEST(Gift, ChoicesAsTheReadersTakeThem) {
+    struct Case {
+        std::array<const char*, 3> choices;
+        std::int16_t correct;
+        std::string lines; // "": not exported
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {{"a->b", "c", "d"},
+         1,
+         "~c\n=a->b\n~d\n",
+         "choice1 is the correct choice and holds '->', which GIFT would read as a matching pair "
+         "in the first place; written after choice2"},
+        {{"", "a->b", "d"},
+         2,
+         "~d\n=a->b\n",
+         "choice2 is the correct choice and holds '->', which GIFT would read as a matching pair "
+         "in the first place; written after choice3"},
+        {{"a->b", "c", "d->e"}, 2, "~a->b\n=c\n~d->e\n", ""},
+        {{"c", "a->b", "d"}, 2, "~c\n=a->b\n~d\n", ""},
+        {{"一", "", "三"}, 1, "=一\n~三\n", ""},
+        {{"一", "  ", "三"}, 3, "~一\n=三\n", ""},
+        {{"%25%一", "[html]二", "%"}, 1, "=[moodle]%25%一\n~[moodle][html]二\n~[moodle]%\n", ""},
+        {{"", "二", " "}, 2, "", "only one choice is filled in; not exported"},
+        {{"一", " ", "三"}, 2, "", "choice2 is the correct choice but is empty; not exported"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines + c.warning);
+        MemoryFileSystem fs;
+        quiz::MultipleChoiceQuestionRecord q;
+        q.setQuestion("三択");
+        for (int k = 1; k <= 3; ++k)
+            q.setChoice(k, c.choices[static_cast<std::size_t>(k - 1)]);
+        q.setCorrect(c.correct);
+        put(fs, quiz::kMultipleChoiceQuestionFile, 1, q);
+        const auto r = runTool(fs, {"export", "nobuta", "--format", "gift"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.lines.empty() ? "" : "::1::三択{\n" + c.lines + "}\n\n");
+        EXPECT_EQ(r.err,
+                  c.warning.empty() ? "" : "quiztool: mondai.txt: question 1: " + c.warning + "\n");
+    }
 }
 
 } // namespace

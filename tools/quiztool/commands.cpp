@@ -128,8 +128,13 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
         const auto name = quizName(inv, fs, err);
         if (!name)
             return std::nullopt;
+        std::vector<std::string> warnings;
         if (!name->empty())
-            text += giftCategory(*name);
+            text += giftCategory(*name, warnings);
+        for (const std::string& warning : warnings)
+            err << fill(tr("quiztool: {1}: {2}"),
+                        {inDir(inv.dir, quiz::programFiles(inv.program).header), warning})
+                << '\n';
     } else {
         text = csvRow(layout.columnNames());
     }
@@ -148,10 +153,10 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
         if (!isPresent(layout, question))
             continue;
         if (gift) {
-            std::string warning;
-            if (const auto block = giftQuestion(layout, question, n, &warning))
+            std::vector<std::string> warnings;
+            if (const auto block = giftQuestion(layout, question, n, warnings))
                 text += *block;
-            else
+            for (const std::string& warning : warnings)
                 warnAbout(source, layout.columns[0], n, warning, err);
             continue;
         }
@@ -576,6 +581,9 @@ std::optional<std::string> exportOptions(Invocation& inv,
         (inv.byteOrderMark || inv.format == ExportFormat::Gift))
         return inv.byteOrderMark ? tr("--bom is for UTF-8, not --encoding cp932")
                                  : tr("GIFT is written in UTF-8, not --encoding cp932");
+    // GIFT's readers take a byte order mark for text before the first question.
+    if (inv.byteOrderMark && inv.format == ExportFormat::Gift)
+        return tr("--bom is for CSV; GIFT is written without a byte order mark");
     if (output) {
         if (output->empty())
             return tr("--output needs a file name");
