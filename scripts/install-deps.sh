@@ -2,9 +2,18 @@
 # Installs the Debian 12 packages needed to build, run and test the quiz kit.
 # Idempotent and non-interactive: only missing packages are installed.
 #
-#   scripts/install-deps.sh [PACKAGE...]   also installs the packages named (scripts/bench.sh
-#                                          names what the benchmarks need)
+#   scripts/install-deps.sh [--npm] [PACKAGE...]
+#     PACKAGE...  also installs the Debian packages named (scripts/bench.sh names what the
+#                 benchmarks need)
+#     --npm       also installs the npm packages that scripts/gift-check.sh runs, into
+#                 .cache/npm of this clone (asked for by that script alone, so that building
+#                 and testing never needs the npm registry)
 set -euo pipefail
+npm_too=false
+if [ "${1:-}" = "--npm" ]; then
+  npm_too=true
+  shift
+fi
 
 packages=(
   cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
@@ -15,8 +24,14 @@ packages=(
   lintian appstream desktop-file-utils
   qt6-translations-l10n libcanberra0 libcanberra-pulse libcanberra-dev
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi
+  nodejs
   "$@"
 )
+# npm, unless the Node.js installed brings its own (NodeSource's does, and conflicts with
+# Debian's npm package).
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -44,4 +59,23 @@ if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
   grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen ||
     echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo_cmd[@]}" locale-gen >/dev/null
+fi
+
+# With --npm: gift-pegjs, the published GIFT parser that scripts/gift-check.sh reads
+# quiztool's GIFT with, at pinned versions in .cache/npm of this clone (git ignores it);
+# nothing is asked of the npm registry once they are there.
+if $npm_too; then
+  npm_dir="$(cd "$(dirname "$0")/.." && pwd)/.cache/npm"
+  npm_packages=(gift-pegjs@1.0.2 pegjs@0.10.0)
+  for spec in "${npm_packages[@]}"; do
+    installed="$(node -p 'require(process.argv[1]).version' \
+      "$npm_dir/node_modules/${spec%@*}/package.json" 2>/dev/null || true)"
+    if [ "$installed" != "${spec##*@}" ]; then
+      echo "Installing into $npm_dir: ${npm_packages[*]}"
+      mkdir -p "$npm_dir"
+      npm install --prefix "$npm_dir" --save-exact --ignore-scripts --no-audit --no-fund \
+        --no-update-notifier --loglevel=error "${npm_packages[@]}"
+      break
+    fi
+  done
 fi
