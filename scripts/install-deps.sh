@@ -73,6 +73,11 @@ if $npm_too; then
     if [ "$installed" != "${spec##*@}" ]; then
       echo "Installing into $npm_dir: ${npm_packages[*]}"
       mkdir -p "$npm_dir"
+      # Node trusts only its own certificates; a registry reached through a proxy whose
+      # certificate the system trusts needs the system's as well.
+      if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r /etc/ssl/certs/ca-certificates.crt ]; then
+        export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+      fi
       npm install --prefix "$npm_dir" --save-exact --ignore-scripts --no-audit --no-fund \
         --no-update-notifier --loglevel=error "${npm_packages[@]}"
       break
