@@ -1,8 +1,8 @@
 #pragma once
 // A kind's question fields, each declared once: the record file and bytes it lies in, the
 // editor box that shows it, the editor's limit and message and the check's place in the
-// editor's order, and its CSV column. The question editor, quiztool's columns and its help
-// all read this one table.
+// editor's order, and its CSV column, named in English and in Japanese. The question editor,
+// quiztool's columns and its help all read this one table.
 
 #include "core/records/fields.hpp"
 #include "core/window/control_id.hpp"
@@ -50,6 +50,8 @@ struct MarkValue {
 
 struct QuestionField {
     std::string_view column; // CSV column name
+    // The same column's Japanese name: the editor's label for the box, its digits half-width.
+    std::string_view japaneseColumn;
     FieldRole role;
     std::size_t file; // index into FieldTable::files
     std::variant<TextValue, NumberValue, MarkValue> value;

@@ -15,11 +15,12 @@ const FieldTable& freeAnswerFields() {
     static const FieldTable table{
         {{kFreeAnswerQuestionFile, Q::length}, {kFreeAnswerExtraFile, X::length}},
         {
-            {"question", Question, 0, TextValue{Q::questionField}, questionBox, 75,
+            {"question", "問題", Question, 0, TextValue{Q::questionField}, questionBox, 75,
              "問題は７５文字までです。", 1},
-            {"answer1", Answer, 0, TextValue{Q::answer1Field}, answer1Box, 25,
+            {"answer1", "正解1", Answer, 0, TextValue{Q::answer1Field}, answer1Box, 25,
              "正解は２５文字までです。", 2, "正解を入力してください。"},
             {"answer2",
+             "正解2",
              Answer,
              1,
              TextValue{X::answer2Field},
@@ -30,6 +31,7 @@ const FieldTable& freeAnswerFields() {
              {},
              "正解２は全角２５文字（半角５０文字）までです。"},
             {"answer3",
+             "正解3",
              Answer,
              1,
              TextValue{X::answer3Field},
@@ -40,6 +42,7 @@ const FieldTable& freeAnswerFields() {
              {},
              "正解３は全角２５文字（半角５０文字）までです。"},
             {"explanation",
+             "解説",
              Explanation,
              1,
              TextValue{X::explanationField},
@@ -49,7 +52,7 @@ const FieldTable& freeAnswerFields() {
              6,
              {},
              "解説は全角５０文字（半角１００文字）までです。"},
-            {"picture", Picture, 0, TextValue{Q::pictureField}, pictureBox, 50,
+            {"picture", "画像", Picture, 0, TextValue{Q::pictureField}, pictureBox, 50,
              "ヒントは５０文字までです。", 3},
         }};
     return table;

@@ -86,13 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"torema", "answer1", "café", false, "answer1: \"é\" (U+00E9) cannot be stored"},
         RuleCase{"torema", "answer2", repeat(kFull, 25), true, ""},
         RuleCase{"torema", "answer2", repeat(kFull, 26), false,
-                 "answer2 takes 52 bytes in code page 932; its field holds 50"},
+                 "answer2 does not fit its field, which holds 25 full-width or 50 half-width "
+                 "characters; this text takes the room of 52 half-width ones"},
         RuleCase{"torema", "answer2", repeat("a", 50), true, ""},
         RuleCase{"torema", "answer3", "smile" + kEmoji, false,
                  "answer3: \"" + kEmoji + "\" (U+1F600)"},
         RuleCase{"torema", "explanation", repeat(kFull, 50), true, ""},
         RuleCase{"torema", "explanation", repeat(kFull, 49) + "\r\n" + "a", false,
-                 "explanation takes 101 bytes"},
+                 "explanation does not fit its field, which holds 50 full-width or 100 "
+                 "half-width characters; this text takes the room of 101"},
         RuleCase{"torema", "picture", repeat("p", 50), true, ""},
         RuleCase{"torema", "picture", repeat("p", 51), false, "picture has 51 characters"},
         RuleCase{"torema", "number", "1000", true, ""},
@@ -150,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"sorena", "picture", repeat("p", 20), true, ""},
         RuleCase{"sorena", "picture", repeat("p", 21), false, "picture has 21 characters"},
         // Twenty full-width characters pass the editor's count but not the 20-byte field.
-        RuleCase{"sorena", "picture", repeat(kFull, 20), false, "picture takes 40 bytes"},
+        RuleCase{"sorena", "picture", repeat(kFull, 20), false,
+                 "picture does not fit its field, which holds 10 full-width or 20 half-width "
+                 "characters; this text takes the room of 40"},
         RuleCase{"sorena", "number", "1.5", false, "number must be a whole number"},
         RuleCase{"sorena", "question", "二行の\r\n問題", true, ""},
         RuleCase{"sorena", "question", "ベル\a", false, "question: U+0007 is a control character"},

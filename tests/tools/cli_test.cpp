@@ -7,100 +7,27 @@
 #include "kinds/free_answer/free_answer_records.hpp"
 #include "kinds/multiple_choice/multiple_choice_records.hpp"
 #include "kinds/true_false/true_false_records.hpp"
+#include "program_run.hpp"
 #include "tools/quiztool/csv.hpp"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
 
 namespace quiztool {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed again at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ =
-            fs::temp_directory_path() / ("quiztool-test-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(stamp) + "-" + std::to_string(counter++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
-
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// The environment the program runs in: only the language is set, never inherited.
-const std::string kEnglish = "C.UTF-8";
-const std::string kJapanese = "ja_JP.UTF-8";
-
-// Runs the program in `cwd`; `redirect` replaces the capture of standard output (and may
-// give standard input).
-ProgramRun runQuiztool(const fs::path& cwd, const std::vector<std::string>& args,
-                       const std::string& redirect = {}, const std::string& lang = kEnglish) {
-    const TempFolder capture;
-    std::string cmd = "cd " + shellQuoted(cwd.string()) +
-                      " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" + shellQuoted(lang) +
-                      " " + shellQuoted(QUIZTOOL_BINARY);
-    for (const std::string& a : args)
-        cmd += " " + shellQuoted(a);
-    const bool input = redirect.find('<') != std::string::npos;
-    cmd += (redirect.empty() || input ? " >" + shellQuoted(capture / "out") : "") +
-           (redirect.empty() ? "" : " " + redirect) + " 2>" + shellQuoted(capture / "err") +
-           (input ? "" : " </dev/null");
-    const int raw = std::system(cmd.c_str());
-    ProgramRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(capture / "out");
-    r.err = readFile(capture / "err");
-    return r;
-}
+using testing::kEnglish;
+using testing::kJapanese;
+using testing::ProgramRun;
+using testing::readFile;
+using testing::runQuiztool;
+using testing::TempFolder;
+using testing::writeFile;
 
 const std::string kSamples = QUIZTOOL_SAMPLES_DIR;
 
@@ -370,13 +297,14 @@ TEST(Cli, SpeaksJapaneseUnderAJapaneseLocale) {
     const TempFolder dir;
     const ProgramRun bad = runQuiztool(dir.path(), {"export", "nothing"}, {}, kJapanese);
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "quiztool: 'nothing' という種類はありません（torema、sorena、nobuta "
-                       "のどれか）（'quiztool --help' を見てください）\n");
+    EXPECT_EQ(bad.err, "quiztool: 「nothing」という種類はありません。種類は torema、sorena、"
+                       "nobuta のどれかです。使い方は quiztool --help で確かめてください\n");
     writeFile(dir.path() / "q.csv", "number,question,answer,explanation,picture\n1,,○,,\n");
     const ProgramRun rejected =
         runQuiztool(dir.path(), {"import", "sorena", "q.csv"}, {}, kJapanese);
-    EXPECT_EQ(rejected.err, "q.csv:2: question が空です\n"
-                            "quiztool: q.csv: 1 行が検査を通りません。何も書き込みませんでした\n");
+    EXPECT_EQ(rejected.err,
+              "q.csv:2: 問題が空です\n"
+              "quiztool: q.csv: 1行が検査を通りませんでした。何も書き込んでいません\n");
     const ProgramRun help = runQuiztool(dir.path(), {"--help"}, {}, kJapanese);
     EXPECT_NE(help.out.find("使い方: quiztool"), std::string::npos);
     // The names the user types stay as they are.
@@ -400,7 +328,7 @@ TEST(Cli, SparseFilesOfManyGigabytesAreReadOnlyAsFarAsAQuizGoes) {
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "number,question,answer1,answer2,answer3,explanation,picture\r\n"
                             "1,最初の問題,答え,,,,\r\n");
-    const ProgramRun shown = runQuiztool(dir.path(), {"show", "torema", "32767"});
+    const ProgramRun shown = runQuiztool(dir.path(), {"show", "torema", "1000"});
     EXPECT_EQ(shown.status, 0) << shown.err;
     const ProgramRun gift = runQuiztool(dir.path(), {"export", "torema", "--format", "gift"});
     EXPECT_EQ(gift.out, "::1::最初の問題{\n=答え\n}\n\n");
@@ -428,8 +356,8 @@ TEST(Cli, AFileThatReadsTwoWaysIsRefusedSayingHowToChoose) {
                                     "1,\xCE\xB3\xCE\xB3,a,,,,\n");
     const ProgramRun r = runQuiztool(dir.path(), {"import", "torema", "q.csv"}, {}, kJapanese);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "q.csv:2: このファイルは UTF-8 としても（\"1,γγ,a,,,,\"）コードページ 932 "
-                     "としても（\"1,ﾎｳﾎｳ,a,,,,\"）読めて、読み方によって文字が変わります。どちらで"
+    EXPECT_EQ(r.err, "q.csv:2: このファイルは UTF-8 としても（\"1,γγ,a,,,,\"）シフトJISとしても"
+                     "（\"1,ﾎｳﾎｳ,a,,,,\"）読めて、読み方によって文字が変わります。どちらで"
                      "保存したのか、--encoding utf-8 か --encoding cp932 で指定してください\n");
     EXPECT_FALSE(fs::exists(dir.path() / quiz::kFreeAnswerQuestionFile));
     const ProgramRun named =

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +108,33 @@ TEST(FieldTables, EditorAndImportRefuseATextAtTheSameLength) {
             window[field.box].text = repeated(field.limit + 1);
             EXPECT_EQ(firstRefusal(editor, window), field.message);
             EXPECT_NE(checkCell(*column, window[field.box].text), std::nullopt);
+        }
+    }
+}
+
+// The text with half-width digits as full-width ones, as the editors' labels write them.
+std::string fullWidthDigits(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        out += c >= '0' && c <= '9' ? std::string("０１２３４５６７８９")
+                                          .substr(static_cast<std::size_t>(c - '0') * 3, 3)
+                                    : std::string(1, c);
+    return out;
+}
+
+TEST(FieldTables, TheJapaneseColumnNamesAreTheEditorsLabels) {
+    for (const KindCase& k : kinds()) {
+        std::set<std::string_view> names = {"番号"}; // the number column's, which has no box
+        for (const quiz::QuestionField& field : k.table.fields) {
+            SCOPED_TRACE(std::string(quiz::programName(k.id)) + " " + std::string(field.column));
+            EXPECT_TRUE(names.insert(field.japaneseColumn).second) << "named twice";
+            const std::string label = fullWidthDigits(field.japaneseColumn);
+            EXPECT_TRUE(std::any_of(k.editor.controls.begin(), k.editor.controls.end(),
+                                    [&](const quiz::ui::ControlDesign& c) {
+                                        return c.kind == quiz::ui::ControlKind::Label &&
+                                               c.caption == label;
+                                    }))
+                << field.japaneseColumn << " is no label of the editor";
         }
     }
 }

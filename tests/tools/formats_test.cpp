@@ -229,11 +229,15 @@ TEST(ExportFormats, ReadsRecordsOnlyUpToTheQuestionLimitAndCreatesNothing) {
     // Only the records from 2 up to the limit lie inside the file: one read each.
     EXPECT_LE(fs.calls[MemoryFileSystem::Op::ReadAt], 1000);
 
+    // show reads the one record asked for; none past the limit, as export.
     fs.calls.clear();
-    const auto shown = runTool(fs, {"show", "sorena", "1500"});
-    EXPECT_EQ(shown.out.substr(0, 23), "number: 1500\nquestion: ");
+    const auto shown = runTool(fs, {"show", "sorena", "1000"});
+    EXPECT_EQ(shown.out.substr(0, 23), "number: 1000\nquestion: ");
     EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 1);
     EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 0);
+    fs.calls.clear();
+    EXPECT_EQ(runTool(fs, {"show", "sorena", "1500"}).status, 2);
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 0);
 
     MemoryFileSystem empty;
     EXPECT_EQ(runTool(empty, {"export", "nobuta"}).status, 0);

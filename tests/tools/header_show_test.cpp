@@ -301,9 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"import", "sorena"}, "import needs the CSV file to read"},
         UsageCase{{"show", "sorena"}, "show needs a question number"},
         UsageCase{{"show", "sorena", "x"},
-                  "the question number must be a whole number from 1 to 32767, not 'x'"},
+                  "the question number must be a whole number from 1 to 1000, not 'x'"},
         UsageCase{{"show", "sorena", "0"},
-                  "the question number must be a whole number from 1 to 32767, not '0'"},
+                  "the question number must be a whole number from 1 to 1000, not '0'"},
+        // No question lies past the quiz's limit, whatever a foreign file holds there.
+        UsageCase{{"show", "sorena", "1001"},
+                  "the question number must be a whole number from 1 to 1000, not '1001'"},
         UsageCase{{"export", "sorena", "--count", "3"}, "--count belongs to the header command"},
         UsageCase{{"import", "sorena", "f", "--name=x"}, "--name belongs to the header command"},
         UsageCase{{"export", "sorena", "--verbose"}, "unknown option --verbose"},
@@ -319,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--count 1001 is too large: a quiz holds at most 1000 questions"},
         UsageCase{{"header", "sorena", "--name", "bad\xFF"}, "--name is not valid UTF-8"},
         UsageCase{{"header", "sorena", "--name", std::string(31, 'a')},
-                  "--name takes 31 bytes in code page 932; at most 30 fit"},
+                  "--name does not fit: a quiz name holds 15 full-width or 30 half-width "
+                  "characters; this one takes the room of 31 half-width ones"},
         UsageCase{{"header", "sorena", "--count", "3", "--name", "a\nb"},
                   "--name: a line break (U+000A) cannot be stored: the question editor holds "
                   "this text on one line"}));

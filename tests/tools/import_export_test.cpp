@@ -363,6 +363,20 @@ TEST(Export, OutputNamingAQuizFileNotYetThereIsRefusedToo) {
     }
 }
 
+TEST(Export, OutputIntoAResultsFolderIsRefused) {
+    // Every file there is a learner's run, whatever its name.
+    MemoryFileSystem fs;
+    writeSorenaQuiz(fs);
+    fs.folders.insert("./results-nobuta");
+    const auto before = fs.files;
+    for (const std::string output : {"results-nobuta/new.csv", "./results-nobuta/x"}) {
+        const auto r = runTool(fs, {"--dir", ".", "export", "sorena", "-o", output});
+        EXPECT_EQ(r.status, 1) << output;
+        EXPECT_NE(r.err.find("would replace ./results-nobuta/"), std::string::npos) << r.err;
+        EXPECT_EQ(fs.files, before) << output;
+    }
+}
+
 TEST(Export, OutputBesideTheQuizOrNamedLikeAQuizFileElsewhereIsWritten) {
     for (const std::string output : {"Q/quiz.csv", "mondai3.txt", "other/mondai3.txt",
                                      "Q/mondai3.txt.csv", "Q/.mondai3.txt.journal.csv"}) {
@@ -412,16 +426,81 @@ TEST(Import, WrongHeaderRowIsRefused) {
          {"number,question,answer,explanation\r\n",
           "Number,question,answer,explanation,picture\r\n",
           "question,number,answer,explanation,picture\r\n", "\"number,question\",answer\r\n", "",
-          "number,question,answer,explanation,picture,extra\r\n"}) {
+          "number,question,answer,explanation,picture,extra\r\n",
+          // Japanese names: all of them, in order, or none.
+          "番号,問題,answer,explanation,picture\r\n", "number,問題,正解,解説,画像\r\n",
+          "番号,問題,正解,解説\r\n", "問題,番号,正解,解説,画像\r\n",
+          "番号,問題,正解,解説,画像,\r\n", "番号 ,問題,正解,解説,画像\r\n",
+          "問題番号,問題,正解,解説,画像\r\n"}) {
         MemoryFileSystem fs;
         fs.files["q.csv"] = header + "1,問題,○,,\r\n";
         const auto r = runTool(fs, {"import", "sorena", "q.csv"});
         EXPECT_EQ(r.status, 1) << header;
-        EXPECT_EQ(r.err, "q.csv:1: the header row must be exactly: "
-                         "number,question,answer,explanation,picture\n")
+        EXPECT_EQ(r.err, "q.csv:1: the header row must name the columns in this order, all in "
+                         "English or all in Japanese: number,question,answer,explanation,picture "
+                         "or 番号,問題,正解,解説,画像\n")
             << header;
         EXPECT_EQ(fs.files.size(), 1u);
     }
+}
+
+// A header row of the Japanese column names, as a teacher writes it (the editor's labels, with
+// half-width or full-width digits), imports as the English one does; export still writes the
+// English names.
+struct JapaneseHeader {
+    KindCase kind;
+    std::string header;
+};
+
+void PrintTo(const JapaneseHeader& c, std::ostream* os) {
+    *os << c.kind.kind << " " << c.header;
+}
+
+class JapaneseHeaderRow : public ::testing::TestWithParam<JapaneseHeader> {};
+
+TEST_P(JapaneseHeaderRow, ImportsAsTheEnglishOneDoes) {
+    const JapaneseHeader& c = GetParam();
+    MemoryFileSystem original;
+    c.kind.write(original);
+    const std::string exported = runTool(original, {"export", c.kind.kind}).out;
+    const std::size_t firstRowEnd = exported.find("\r\n") + 2;
+
+    MemoryFileSystem fresh;
+    fresh.files["問題.csv"] = c.header + "\r\n" + exported.substr(firstRowEnd);
+    const auto imported = runTool(fresh, {"import", c.kind.kind, "問題.csv"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    for (const std::string& f : c.kind.files)
+        EXPECT_EQ(fresh.at(f), original.at(f)) << f << " differs";
+    EXPECT_EQ(runTool(fresh, {"export", c.kind.kind}).out, exported);
+
+    // The same file as a spreadsheet saves it in code page 932: the header row is read in the
+    // file's encoding like every other row.
+    MemoryFileSystem cp932;
+    cp932.files["問題.csv"] = toCp932Exact(fresh.at("問題.csv"));
+    const auto fromCp932 =
+        runTool(cp932, {"import", c.kind.kind, "--encoding", "cp932", "問題.csv"});
+    ASSERT_EQ(fromCp932.status, 0) << fromCp932.err;
+    for (const std::string& f : c.kind.files)
+        EXPECT_EQ(cp932.at(f), original.at(f)) << f << " differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JapaneseHeaderRow,
+    ::testing::Values(JapaneseHeader{kKinds[0], "番号,問題,正解1,正解2,正解3,解説,画像"},
+                      JapaneseHeader{kKinds[0], "番号,問題,正解１,正解２,正解３,解説,画像"},
+                      JapaneseHeader{kKinds[1], "番号,問題,正解,解説,画像"},
+                      JapaneseHeader{kKinds[2], "番号,問題,選択肢1,選択肢2,選択肢3,正解,解説,画像"},
+                      JapaneseHeader{kKinds[2],
+                                     "番号,問題,選択肢１,選択肢2,選択肢３,正解,解説,画像"}));
+
+TEST(Import, ARowUnderAJapaneseHeaderRowIsCheckedAsEver) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = "番号,問題,正解,解説,画像\r\n1,,○,,\r\n";
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "q.csv:2: question is empty\n"
+                     "quiztool: q.csv: 1 row fails the checks; nothing was written\n");
 }
 
 TEST(Import, AcceptsByteOrderMarkAndLfOnlyLineEnds) {

@@ -20,19 +20,20 @@ namespace {
 // The columns of a kind: the question number, then its fields in table order, each knowing
 // from the editor's window whether its box has several lines.
 KindLayout layoutFrom(const quiz::FieldTable& table, const quiz::ui::WindowDesign& editor) {
-    KindLayout layout{{table.files.begin(), table.files.end()}, {{"number", Role::Number}}, 0};
+    KindLayout layout{
+        {table.files.begin(), table.files.end()}, {{"number", "番号", Role::Number}}, 0};
     for (const quiz::QuestionField& f : table.fields) {
         if (f.role == Role::Question)
             layout.questionColumn = layout.columns.size();
         const quiz::ui::ControlDesign* box = editor.find(std::string(f.box));
-        layout.columns.push_back({f.column, f.role, &f, box && box->multiLine});
+        layout.columns.push_back({f.column, f.japaneseColumn, f.role, &f, box && box->multiLine});
     }
     return layout;
 }
 
 std::string textError(const Column& column, const quiz::FixedText& field, std::string_view text) {
     const quiz::QuestionField& f = *column.field;
-    const std::string name(column.name);
+    const std::string name = column.label();
     if (auto problem = controlCharacterProblem(name, text, column.multiLine))
         return std::move(*problem);
     if (const auto bad = firstUnholdable(text))
@@ -43,11 +44,23 @@ std::string textError(const Column& column, const quiz::FixedText& field, std::s
     if (f.limit != 0 && chars > f.limit)
         return fill(tr("{1} has {2} characters; at most {3} are allowed"),
                     {name, std::to_string(chars), std::to_string(f.limit)});
+    // A field holds a number of bytes of code page 932: as many half-width characters, half as
+    // many full-width ones.
     const std::size_t bytes = quiz::cp932Length(text);
     if (bytes > field.width)
-        return fill(tr("{1} takes {2} bytes in code page 932; its field holds {3}"),
-                    {name, std::to_string(bytes), std::to_string(field.width)});
+        return fill(tr("{1} does not fit its field, which holds {2} full-width or {3} half-width "
+                       "characters; this text takes the room of {4} half-width ones"),
+                    {name, std::to_string(field.width / 2), std::to_string(field.width),
+                     std::to_string(bytes)});
     return {};
+}
+
+// The text with full-width digits (０ to ９) as half-width ones.
+std::string halfWidthDigits(std::string_view text) {
+    std::string out;
+    for (const char32_t cp : quiz::toCodePoints(text))
+        quiz::appendUtf8(out, cp >= U'０' && cp <= U'９' ? U'0' + (cp - U'０') : cp);
+    return out;
 }
 
 } // namespace
@@ -71,6 +84,15 @@ std::string quotedText(std::string_view text) {
     return out + "\"";
 }
 
+std::string Column::label() const {
+    // The catalogue picks the name: {1} is the English one, {2} the Japanese one.
+    return fill(tr("{1}"), {name, japaneseName});
+}
+
+std::size_t Column::textLimit() const {
+    return field && std::holds_alternative<quiz::TextValue>(field->value) ? field->limit : 0;
+}
+
 std::vector<std::string> KindLayout::columnNames() const {
     std::vector<std::string> names;
     for (const Column& c : columns)
@@ -78,11 +100,27 @@ std::vector<std::string> KindLayout::columnNames() const {
     return names;
 }
 
+std::vector<std::string> KindLayout::japaneseColumnNames() const {
+    std::vector<std::string> names;
+    for (const Column& c : columns)
+        names.emplace_back(c.japaneseName);
+    return names;
+}
+
+bool KindLayout::isHeaderRow(const std::vector<std::string>& cells) const {
+    if (cells == columnNames())
+        return true;
+    std::vector<std::string> japanese;
+    for (const std::string& cell : cells)
+        japanese.push_back(isValidUtf8(cell) ? halfWidthDigits(cell) : cell);
+    return japanese == japaneseColumnNames();
+}
+
 std::vector<std::string> KindLayout::textLimits() const {
     std::vector<std::string> limits;
     for (const Column& c : columns)
-        if (c.field && std::holds_alternative<quiz::TextValue>(c.field->value) && c.field->limit)
-            limits.push_back(std::string(c.name) + " " + std::to_string(c.field->limit));
+        if (const std::size_t limit = c.textLimit())
+            limits.push_back(std::string(c.name) + " " + std::to_string(limit));
     return limits;
 }
 
@@ -134,12 +172,12 @@ std::string readCell(const Column& column, const QuestionRecords& records, long 
         return "×";
     if (warning)
         *warning = fill(tr("{1} holds {2}, neither -1 (○) nor 0 (×); written as the number"),
-                        {column.name, quiz::decimalText(raw)});
+                        {column.label(), quiz::decimalText(raw)});
     return quiz::decimalText(raw);
 }
 
 std::optional<std::string> checkCell(const Column& column, std::string_view text) {
-    const std::string name(column.name);
+    const std::string name = column.label();
     if (!isValidUtf8(text))
         return fill(tr("{1}: not valid UTF-8"), {name});
     if (!column.field) {

@@ -30,11 +30,16 @@ using Role = quiz::FieldRole;
 // A CSV column: the question number, or one field of the kind's field table, whose editor
 // limits the import checks by.
 struct Column {
-    std::string_view name;
+    std::string_view name;         // as export writes it
+    std::string_view japaneseName; // a header row may name every column so instead
     Role role;
     const quiz::QuestionField* field = nullptr; // nothing: the number column
     bool multiLine = false; // the editor shows the field in a box of several lines
     std::size_t file() const { return field ? field->file : 0; }
+    // The name in the user's language, as messages, show and the help name the column.
+    std::string label() const;
+    // The editor's limit in characters of a text column; 0 for the others.
+    std::size_t textLimit() const;
 };
 
 struct KindLayout {
@@ -42,6 +47,11 @@ struct KindLayout {
     std::vector<Column> columns;     // in CSV order; columns[0] is the number
     std::size_t questionColumn;      // index of the column that holds the question text
     std::vector<std::string> columnNames() const;
+    std::vector<std::string> japaneseColumnNames() const;
+    // Whether the cells are a header row import takes: every column's name in order, all in
+    // English or all in Japanese (where 正解１ with a full-width digit, as the editor's label
+    // has it, stands for 正解1).
+    bool isHeaderRow(const std::vector<std::string>& cells) const;
     // The editor's character limits, in column order: "question 75", "answer1 25", ...
     std::vector<std::string> textLimits() const;
 };

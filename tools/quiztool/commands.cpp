@@ -169,7 +169,7 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
             if (const auto bad = cp932 ? firstUnholdable(row.back()) : std::nullopt) {
                 err << fill(tr("quiztool: question {1}, {2}: {3} cannot be written in code "
                                "page 932; nothing was written"),
-                            {std::to_string(n), column.name, *bad})
+                            {std::to_string(n), column.label(), *bad})
                     << '\n';
                 return std::nullopt;
             }
@@ -218,7 +218,7 @@ void tellStoredForms(const KindLayout& layout, const std::vector<ImportRow>& row
             for (const char32_t cp : quiz::changedByStoring(row.cells[c]))
                 err << fill(tr("{1}:{2}: {3}: {4} is stored as {5}, which is the same character "
                                "in a quiz file"),
-                            {file, std::to_string(row.line), layout.columns[c].name, named(cp),
+                            {file, std::to_string(row.line), layout.columns[c].label(), named(cp),
                              named(quiz::storedForm(cp))})
                     << '\n';
 }
@@ -315,9 +315,11 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
     std::vector<CsvRow> rows = parseCsv(*text);
     restoreCells(rows); // each cell as the text it stands for, before any check
     const std::vector<std::string> names = layout.columnNames();
-    if (rows.empty() || !rows[0].error.empty() || rows[0].fields != names) {
-        err << fill(tr("{1}:{2}: the header row must be exactly: {3}"),
-                    {file, std::to_string(rows.empty() ? 1 : rows[0].line), joined(names)})
+    if (rows.empty() || !rows[0].error.empty() || !layout.isHeaderRow(rows[0].fields)) {
+        err << fill(tr("{1}:{2}: the header row must name the columns in this order, all in "
+                       "English or all in Japanese: {3} or {4}"),
+                    {file, std::to_string(rows.empty() ? 1 : rows[0].line), joined(names),
+                     joined(layout.japaneseColumnNames())})
             << '\n';
         return kExitDataError;
     }
@@ -439,7 +441,7 @@ int showQuestion(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out,
         return kExitDataError;
     for (const Column& column : layout.columns) {
         std::string warning;
-        out << column.name << ": " << readCell(column, question, inv.number, &warning) << '\n';
+        out << column.label() << ": " << readCell(column, question, inv.number, &warning) << '\n';
         if (!warning.empty())
             warnAbout(source, column, inv.number, warning, err);
     }
@@ -451,8 +453,8 @@ int showQuestion(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out,
 }
 
 void printHeader(const quiz::QuizHeader& header, std::ostream& out) {
-    out << "count: " << header.count() << '\n'
-        << "name: " << trimTrailingBlanks(header.name()) << '\n';
+    out << fill(tr("count: {1}"), {std::to_string(header.count())}) << '\n'
+        << fill(tr("name: {1}"), {trimTrailingBlanks(header.name())}) << '\n';
 }
 
 // What is wrong with the values of header's --count and --name, checked as the editor checks
@@ -478,8 +480,11 @@ std::optional<std::string> headerOptionProblem(const Invocation& inv) {
         if (const auto bad = firstUnholdable(name))
             return fill(tr("--name: {1} cannot be stored in code page 932"), {*bad});
         if (const std::size_t bytes = quiz::cp932Length(name); bytes > kHeaderNameBytes)
-            return fill(tr("--name takes {1} bytes in code page 932; at most {2} fit"),
-                        {std::to_string(bytes), std::to_string(kHeaderNameBytes)});
+            return fill(tr("--name does not fit: a quiz name holds {1} full-width or {2} "
+                           "half-width characters; this one takes the room of {3} half-width "
+                           "ones"),
+                        {std::to_string(kHeaderNameBytes / 2), std::to_string(kHeaderNameBytes),
+                         std::to_string(bytes)});
     }
     return std::nullopt;
 }
@@ -519,20 +524,31 @@ bool takesValue(const std::string& option) {
            option == "--encoding" || option == "--format" || option == "--output" || option == "-o";
 }
 
+// The columns a text takes on a terminal: one per ASCII character, two per other one (the help
+// holds no half-width katakana).
+std::size_t terminalWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (const char32_t cp : quiz::toCodePoints(text))
+        width += cp < 0x80 ? 1 : 2;
+    return width;
+}
+
 // "  torema  question 75, answer1 25, ..." lines: each kind's checks as the column table has
-// them, wrapped under the kind's name.
+// them, the columns named in the user's language, wrapped under the kind's name.
 std::string checksOf(quiz::ProgramId id) {
-    const std::vector<std::string> items = layoutOf(id).textLimits();
+    std::vector<std::string> items;
     std::string rules;
     for (const Column& column : layoutOf(id).columns) {
         if (!column.field)
             continue;
+        if (const std::size_t limit = column.textLimit())
+            items.push_back(column.label() + " " + std::to_string(limit));
         const auto& value = column.field->value;
         if (std::holds_alternative<quiz::MarkValue>(value))
-            rules += fill(tr("; {1} is ○ or ×"), {column.name});
+            rules += fill(tr("; {1} is ○ or ×"), {column.label()});
         else if (const auto* num = std::get_if<quiz::NumberValue>(&value))
             rules += fill(tr("; {1} is {2} to {3}"),
-                          {column.name, std::to_string(num->lo), std::to_string(num->hi)});
+                          {column.label(), std::to_string(num->lo), std::to_string(num->hi)});
     }
     std::string name(quiz::programName(id));
     name.resize(8, ' ');
@@ -540,7 +556,7 @@ std::string checksOf(quiz::ProgramId id) {
     std::size_t width = out.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string item = items[i] + (i + 1 < items.size() ? "," : rules);
-        if (i > 0 && width + 1 + item.size() > 78) {
+        if (i > 0 && width + 1 + terminalWidth(item) > 78) {
             out += "\n          ";
             width = 10;
         } else if (i > 0) {
@@ -548,7 +564,7 @@ std::string checksOf(quiz::ProgramId id) {
             ++width;
         }
         out += item;
-        width += item.size();
+        width += terminalWidth(item);
     }
     return out + "\n";
 }
@@ -602,9 +618,14 @@ std::string helpText() {
     for (const quiz::ProgramId id : kPrograms) {
         std::string name(quiz::programName(id));
         name.resize(8, ' ');
-        columns += "  " + name + joined(layoutOf(id).columnNames()) + "\n";
+        columns += "  " + name + joined(layoutOf(id).columnNames()) + "\n" + "          " +
+                   joined(layoutOf(id).japaneseColumnNames()) + "\n";
         checks += checksOf(id);
     }
+    // Every kind's first column is the number, and each has a question column of one name.
+    const KindLayout& torema = layoutOf(quiz::ProgramId::Torema);
+    const Column& number = torema.columns[0];
+    const Column& question = torema.columns[torema.questionColumn];
     return std::string(tr(
                "Usage: quiztool [--dir D] COMMAND KIND [ARGUMENTS]\n"
                "\n"
@@ -663,20 +684,24 @@ std::string helpText() {
                    "lower\n"
                    "                    bound); a fraction is rounded, a half to the even "
                    "neighbour.\n"
-                   "  --name TEXT       header: the quiz name, at most {2} bytes in code page 932\n"
-                   "                    ({3} full-width characters).\n"),
-                {std::to_string(kLastQuestion), std::to_string(kHeaderNameBytes),
-                 std::to_string(kHeaderNameBytes / 2)}) +
+                   "  --name TEXT       header: the quiz name, at most {2} full-width or {3}\n"
+                   "                    half-width characters.\n"),
+                {std::to_string(kLastQuestion), std::to_string(kHeaderNameBytes / 2),
+                 std::to_string(kHeaderNameBytes)}) +
            tr("  -h, --help        Print this help.\n"
               "  --version         Print the version.\n") +
-           "\n" + tr("CSV columns (the header row must be exactly these):\n") + columns + "\n" +
-           fill(tr("Import checks: number is a whole number from {1} to {2}, each at most once; "
-                   "the\n"
-                   "question may not be empty. Limits in characters (a line break counts two):\n"),
-                {std::to_string(kFirstQuestion), std::to_string(kLastQuestion)}) +
+           "\n" +
+           tr("CSV columns, in this order: export writes the English names in the header row;\n"
+              "import takes a header row of the English names or of the Japanese ones.\n") +
+           columns + "\n" +
+           fill(tr("Import checks: {3} is a whole number from {1} to {2}, each at most once;\n"
+                   "{4} may not be empty. Limits in characters (a line break counts two):\n"),
+                {std::to_string(kFirstQuestion), std::to_string(kLastQuestion), number.label(),
+                 question.label()}) +
            checks +
-           tr("Every text must hold only characters of code page 932 and fit its field in "
-              "bytes.\n") +
+           tr("Every text must hold only characters a quiz file can store (those of code page\n"
+              "932) and fit its field, where a full-width character takes the room of two\n"
+              "half-width ones.\n") +
            fill(tr("No text may hold a control character, nor a line break where the editor's box\n"
                    "has one line (a line break is CR LF or LF). A CSV larger than {1} MiB is\n"
                    "refused unread.\n"),
@@ -807,12 +832,14 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (inv.command == Command::Import)
         inv.csvPath = positional[2];
     if (inv.command == Command::Show) {
+        // No question lies past the quiz's limit: export stops there too.
         const auto n = wholeNumber(positional[2]);
-        if (!n || *n < 1 || *n > 32767)
+        if (!n || *n < kFirstQuestion || *n > kLastQuestion)
             return {std::nullopt,
-                    fill(tr("the question number must be a whole number from 1 to 32767, not "
-                            "'{1}'"),
-                         {positional[2]})};
+                    fill(tr("the question number must be a whole number from {1} to {2}, not "
+                            "'{3}'"),
+                         {std::to_string(kFirstQuestion), std::to_string(kLastQuestion),
+                          positional[2]})};
         inv.number = *n;
     }
     if (dir) {

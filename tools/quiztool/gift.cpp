@@ -55,13 +55,13 @@ std::optional<std::string> giftChoices(const Column& correctColumn, long long ri
                                        std::vector<std::string>& warnings) {
     if (right < 1 || right > static_cast<long long>(choices.size())) {
         warnings.push_back(fill(tr("{1} holds {2}, not the number of a choice; not exported"),
-                                {correctColumn.name, quiz::decimalText(right)}));
+                                {correctColumn.label(), quiz::decimalText(right)}));
         return std::nullopt;
     }
     const Choice& rightChoice = choices[static_cast<std::size_t>(right - 1)];
     if (quiz::trimBlanks(rightChoice.text).empty()) {
         warnings.push_back(fill(tr("{1} is the correct choice but is empty; not exported"),
-                                {rightChoice.column->name}));
+                                {rightChoice.column->label()}));
         return std::nullopt;
     }
     std::vector<Choice> written;
@@ -77,7 +77,7 @@ std::optional<std::string> giftChoices(const Column& correctColumn, long long ri
         warnings.push_back(fill(tr("{1} is the correct choice and holds '->', which GIFT would "
                                    "read as a matching pair in the first place; written after "
                                    "{2}"),
-                                {written[0].column->name, written[1].column->name}));
+                                {written[0].column->label(), written[1].column->label()}));
         std::swap(written[0], written[1]);
     }
     std::string lines;
@@ -191,7 +191,7 @@ std::optional<std::string> giftQuestion(const KindLayout& layout, const Question
                 if (raw != -1 && raw != 0) {
                     warnings.push_back(fill(tr("{1} holds {2}, neither -1 (○) nor 0 (×); not "
                                                "exported"),
-                                            {column.name, quiz::decimalText(raw)}));
+                                            {column.label(), quiz::decimalText(raw)}));
                     return std::nullopt;
                 }
                 answers += raw == -1 ? "TRUE\n" : "FALSE\n";
@@ -200,7 +200,7 @@ std::optional<std::string> giftQuestion(const KindLayout& layout, const Question
                 if (text.find(kMatchArrow) != std::string::npos) {
                     warnings.push_back(fill(tr("{1} holds '->', which GIFT would read as a "
                                                "matching pair; written as '-＞'"),
-                                            {column.name}));
+                                            {column.label()}));
                     text = replacedAll(text, kMatchArrow, kArrowLookAlike);
                 }
                 answers += "=" + giftText(text, GiftPart::Answer) + "\n";
