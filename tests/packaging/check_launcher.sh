@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The menu entries' launcher (packaging/quizkit-open.sh) in a scratch installation whose
 # programs are stand-ins: which folder each start opens, the folder chooser and the new quiz's
-# name, the remembered last folder per program, and the names refused for a new quiz. Folder
-# names hold blanks and Japanese characters throughout.
+# name, the remembered last folder per program, the names refused for a new quiz, and the
+# messages, in English or under a Japanese locale in Japanese. Folder names hold blanks and
+# Japanese characters throughout.
 # Usage: check_launcher.sh SOURCE_DIR QUIZTOOL
 set -euo pipefail
 source=$1
@@ -45,7 +46,8 @@ done
 
 export SCRATCH="$scratch"
 export HOME="$scratch/ホーム 1"
-unset XDG_CONFIG_HOME QUIZKIT_HOME CHOSEN
+unset XDG_CONFIG_HOME QUIZKIT_HOME CHOSEN LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 mkdir -p "$HOME"
 quizzes="$HOME/quizkit"
 
@@ -137,6 +139,66 @@ for call in "" "quiztool" "torema --bogus" "torema --choose x" "torema --new a b
   launch "${words[@]}"
   [ "$status" -eq 2 ] || fail "quizkit-open $call: status $status, not 2"
   [ -z "$started" ] || fail "quizkit-open $call started a program"
+done
+
+# --- messages in the user's language -------------------------------------------------------
+# A refused call says why in one line, in English under an English locale and in Japanese under
+# a Japanese one: expectRefusal ENGLISH JAPANESE ARGUMENTS...
+expectRefusal() {
+  local english=$1 japanese=$2 locale expected
+  shift 2
+  for locale in C.UTF-8 en_US.UTF-8 ja_JP.UTF-8; do
+    expected="quizkit-open: $english"
+    [ "$locale" != ja_JP.UTF-8 ] || expected="quizkit-open: $japanese"
+    LANG=$locale launch "$@"
+    [ "$status" -eq 2 ] || fail "LANG=$locale quizkit-open $*: status $status, not 2"
+    [ -z "$started" ] || fail "LANG=$locale quizkit-open $* started a program"
+    [ "$(cat "$scratch/out")" = "$expected" ] ||
+      fail "LANG=$locale quizkit-open $*: said"$'\n'"$(cat "$scratch/out")"$'\n'"not $expected"
+  done
+}
+expectRefusal "which program? torema, sorena or nobuta" \
+  "どのプログラムを開くか指定してください。torema、sorena、nobuta のどれかです"
+expectRefusal "which program? torema, sorena or nobuta" \
+  "どのプログラムを開くか指定してください。torema、sorena、nobuta のどれかです" quiztool
+expectRefusal "unknown option --bogus" "--bogus というオプションはありません" torema --bogus
+expectRefusal "--choose takes no more arguments" "--choose のあとには何も指定できません" \
+  torema --choose x
+expectRefusal "--new takes one name" "--new のあとに指定できる名前は一つだけです" torema --new a b
+expectRefusal "one folder only" "開けるフォルダーは一つだけです" torema "$scratch" "$scratch"
+expectRefusal "no folder $scratch/nowhere" "フォルダー $scratch/nowhere がありません" \
+  torema "$scratch/nowhere"
+expectRefusal "a new quiz needs a name" "名前を入力してください。" torema --new " "
+expectRefusal "'..' cannot be the name of a quiz" "「..」はクイズの名前に使えません。" torema --new ..
+expectRefusal "a quiz's name cannot hold '/'" "名前に「/」は使えません。" torema --new a/b
+
+# LANGUAGE decides under any locale but C, as it does for quiztool's messages.
+LANG=C.UTF-8 LANGUAGE=ja launch torema --bogus
+[ "$(cat "$scratch/out")" = "quizkit-open: unknown option --bogus" ] ||
+  fail "LANGUAGE=ja under the C locale: $(cat "$scratch/out")"
+LANG=ja_JP.UTF-8 LANGUAGE=en launch torema --bogus
+[ "$(cat "$scratch/out")" = "quizkit-open: unknown option --bogus" ] ||
+  fail "LANGUAGE=en under a Japanese locale: $(cat "$scratch/out")"
+LC_ALL=ja_JP.UTF-8 LANGUAGE=en:ja launch torema --bogus
+[ "$(cat "$scratch/out")" = "quizkit-open: --bogus というオプションはありません" ] ||
+  fail "LANGUAGE=en:ja: $(cat "$scratch/out")"
+
+# The name question's hint is Japanese whatever the locale: the programs speak Japanese.
+printf '%s\n' "" "理科 2" >"$scratch/names"
+LANG=C.UTF-8 launch sorena --new
+[ "$(sed -n 2p "$scratch/calls")" = "sorena [--ask-quiz-name] [名前を入力してください。]" ] ||
+  fail "the hint under an English locale: $(sed -n 2p "$scratch/calls")"
+
+# A folder that cannot be remembered still opens, and the launcher says why.
+touch "$scratch/not a folder"
+for locale in C.UTF-8 ja_JP.UTF-8; do
+  XDG_CONFIG_HOME="$scratch/not a folder" LANG=$locale launch sorena "$scratch/直接 指定"
+  expectStart "LANG=$locale, memo not written" "$scratch/直接 指定"
+  expected="quizkit-open: could not remember the folder in $scratch/not a folder/quizkit/last-folder-sorena"
+  [ "$locale" = C.UTF-8 ] ||
+    expected="quizkit-open: 開いたフォルダーを $scratch/not a folder/quizkit/last-folder-sorena に覚えておけませんでした"
+  [ "$(cat "$scratch/out")" = "$expected" ] ||
+    fail "LANG=$locale, memo not written: said"$'\n'"$(cat "$scratch/out")"
 done
 
 if [ "$failures" -gt 0 ]; then
