@@ -271,7 +271,8 @@ for program in "${programs[@]}"; do
   fi
   [ "$(cat "$scratch/started-$program" 2>/dev/null)" = "$home/$program" ] ||
     fail "quizkit-open did not start $program in $home/$program"
-  quiztool=("$root/usr/bin/quiztool" --dir "$home/$program")
+  # Its labels in English whatever the caller's locale.
+  quiztool=(env -u LANGUAGE LC_ALL=C.UTF-8 "$root/usr/bin/quiztool" --dir "$home/$program")
   rows=$(($(grep -c . "$samples/$program.csv") - 1))
   expectedHeader=$(printf 'count: %s\nname: %s' "$rows" "${quizName[$program]}")
   [ "$("${quiztool[@]}" header "$program")" = "$expectedHeader" ] ||
