@@ -73,6 +73,13 @@ std::optional<std::string> quizFileAt(quiz::FileSystem& fs, const std::string& d
     const std::size_t slash = output.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : output.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? output : output.substr(slash + 1);
+    // Every file of a results folder is a learner's run.
+    for (const quiz::ProgramId id :
+         {quiz::ProgramId::Torema, quiz::ProgramId::Sorena, quiz::ProgramId::Nobuta}) {
+        const std::string results = inDir(dir, quiz::resultsFolderName(quiz::programName(id)));
+        if (!base.empty() && fs.isFolder(results) && sameFolder(fs, folder, results))
+            return inDir(results, base);
+    }
     if (base.empty() || !sameFolder(fs, folder, dir))
         return std::nullopt;
     for (const std::string& name : quizFileNames())
