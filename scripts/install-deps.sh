@@ -22,7 +22,7 @@ packages=(
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext
   lintian appstream desktop-file-utils
-  qt6-translations-l10n libcanberra0 libcanberra-pulse libcanberra-dev
+  qt6-translations-l10n qt6-wayland libcanberra0 libcanberra-pulse libcanberra-dev
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi
   nodejs
   "$@"

@@ -87,6 +87,11 @@ dependNames=" $(printf '%s' "$depends" | tr ',|' '\n' | sed 's/(.*)//; s/[[:spac
 for package in "${requiredDepends[@]}"; do
   [[ "$dependNames" == *" $package "* ]] || fail "Depends does not name $package"
 done
+repeated=$(printf '%s\n' $dependNames | sort | uniq -d)
+[ -z "$repeated" ] || fail "Depends names a package more than once: $repeated"
+recommends=$(field Recommends)
+[[ " $(printf '%s' "$recommends" | tr ',' ' ') " == *" qt6-wayland "* ]] ||
+  fail "Recommends does not name qt6-wayland: $recommends"
 
 # --- what the package holds ----------------------------------------------------------------
 dpkg-deb -c "$deb" >"$scratch/contents"
