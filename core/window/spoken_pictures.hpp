@@ -1,5 +1,6 @@
 #pragma once
-// What the shipped pictures say, for screen readers: the text each one shows.
+// What the shipped pictures say: the text each one shows, which the asset generator draws on it
+// and screen readers speak for it.
 
 #include <string_view>
 

@@ -1,13 +1,22 @@
 #include "result_pictures.hpp"
 
+#include "core/window/spoken_pictures.hpp"
 #include "drawing.hpp"
 
 #include <QLinearGradient>
 #include <QPen>
 
+#include <string_view>
+
 namespace quiz::assetgen {
 
 namespace {
+
+// The text a picture shows, by its asset name: the same that screen readers say for it.
+QString shownText(std::string_view asset) {
+    const std::string_view text = ui::spokenTextOf(asset);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Banner {
     int width;
@@ -48,7 +57,7 @@ QImage banner(const Banner& b) {
 QImage seikai() {
     return banner({129,
                    47,
-                   QStringLiteral("正解！！"),
+                   shownText(":seikai"),
                    kPropGothic,
                    1.0,
                    QColor(255, 253, 214),
@@ -61,7 +70,7 @@ QImage seikai() {
 QImage fusei() {
     return banner({157,
                    43,
-                   QStringLiteral("不正解･･･"),
+                   shownText(":fusei"),
                    kPropGothic,
                    1.0,
                    QColor(240, 248, 255),
@@ -74,7 +83,7 @@ QImage fusei() {
 QImage perfect() {
     return banner({304,
                    59,
-                   QStringLiteral("PERFECT！！！"),
+                   shownText(":perfect"),
                    kPropGothic,
                    1.15,
                    QColor(255, 246, 252),
@@ -87,7 +96,7 @@ QImage perfect() {
 QImage taihen() {
     return banner({305,
                    62,
-                   QStringLiteral("大変良くできました！！"),
+                   shownText(":taihen"),
                    kPropGothic,
                    1.3,
                    QColor(250, 255, 228),
@@ -100,7 +109,7 @@ QImage taihen() {
 QImage syuryo() {
     return banner({289,
                    50,
-                   QStringLiteral("全問終了しました"),
+                   shownText(":syuryo"),
                    kPropGothic,
                    1.2,
                    QColor(250, 246, 255),
