@@ -4,7 +4,8 @@
 # Commit the pictures afterwards: the build embeds them as they are and never runs the generator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build}"
+source scripts/lib/build_folder.sh
+build="$(build_folder "$PWD")"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZKIT_WERROR=ON >/dev/null
 fi

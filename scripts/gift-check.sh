@@ -10,7 +10,8 @@
 # built there)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 work="$(mktemp -d)"
 source "$root/scripts/lib/cleanup.sh"
 trap 'remove_work "$work"' EXIT

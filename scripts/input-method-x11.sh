@@ -22,7 +22,8 @@
 # ordinary user.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 
 if [ -z "${QUIZKIT_IM_SESSION:-}" ]; then
   bash "$root/scripts/install-deps.sh"

@@ -6,7 +6,8 @@
 # build; the three programs are built there when missing)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 bash "$root/scripts/install-deps.sh"
 if [ ! -x "$build/apps/torema" ] || [ ! -x "$build/apps/sorena" ] || [ ! -x "$build/apps/nobuta" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZKIT_WERROR=ON >/dev/null

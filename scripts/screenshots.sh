@@ -6,7 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs/screenshots}")"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 bin="$build/apps"
 quiztool="$build/tools/quiztool"
 mkdir -p "$out"

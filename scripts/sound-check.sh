@@ -7,7 +7,8 @@
 # Usage: scripts/sound-check.sh   (BUILD_DIR names the build folder, default build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -12,7 +12,8 @@
 # is built there when missing; libreoffice-calc-nogui is installed when missing)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+source "$root/scripts/lib/build_folder.sh"
+build="$(build_folder "$root")"
 
 if ! dpkg-query -W -f='${Status}' libreoffice-calc-nogui 2>/dev/null | grep -q 'install ok installed'; then
   sudo_cmd=()
