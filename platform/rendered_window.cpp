@@ -1,32 +1,26 @@
 #include "platform/rendered_window.hpp"
 
 #include "core/window/key_bindings.hpp"
+#include "platform/key_codes.hpp"
+#include "platform/menu_keyboard.hpp"
 #include "platform/pictures.hpp"
+#include "platform/screen_reader.hpp"
 #include "platform/text_boxes.hpp"
 #include "platform/widgets.hpp"
+#include "platform/window_icon.hpp"
 #include "platform/window_title.hpp"
 
-#include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QFontInfo>
-#include <QGuiApplication>
-#include <QIconEngine>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QShortcut>
 #include <QTimer>
 #include <QtDebug>
 
@@ -50,145 +44,11 @@ Qt::Alignment alignmentOf(ui::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// Under the Fusion style a push button shows its own colour only through a style sheet, and
-// a style sheet takes effect only with a border of its own.
-QString buttonStyle(const QColor& back, const QColor& fore) {
-    return QStringLiteral("QPushButton { background-color: %1; color: %2;"
-                          " border: 1px solid #404040; padding: 1px; }"
-                          "QPushButton:focus { border: 2px solid #000000; padding: 0px; }"
-                          "QPushButton:pressed { background-color: %3;"
-                          " border: 2px inset #404040; padding: 0px; }"
-                          "QPushButton:disabled { color: #808080; border: 1px solid #808080;"
-                          " padding: 1px; }")
-        .arg(back.name(), fore.name(), back.darker(115).name());
-}
-
-const QColor kDisabledText(0x80, 0x80, 0x80);
-
-// An option button on its ground: an unmarked one is an empty ring, a marked one has a dot
-// inside; ring and dot contrast with the ground, and the focused one has a brighter ring.
-QString optionStyle(const QColor& back, const QColor& fore) {
-    const bool dark = back.lightness() < 128;
-    const QColor ring = dark ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x40, 0x40, 0x40);
-    const QColor focus = dark ? QColor(0xFF, 0xFF, 0x80) : QColor(0x00, 0x00, 0xC0);
-    return QStringLiteral("QRadioButton { background-color: %1; color: %2; }"
-                          "QRadioButton::indicator { width: 9px; height: 9px;"
-                          " border: 2px solid %3; border-radius: 6px; background-color: %1; }"
-                          "QRadioButton::indicator:focus { border-color: %4; }"
-                          "QRadioButton::indicator:checked { background-color:"
-                          " qradialgradient(cx: 0.5, cy: 0.5, fx: 0.5, fy: 0.5, radius: 0.5,"
-                          " stop: 0 %3, stop: 0.6 %3, stop: 0.7 %1, stop: 1 %1); }"
-                          "QRadioButton::indicator:disabled { border-color: #808080; }")
-        .arg(back.name(), fore.name(), ring.name(), focus.name());
-}
-
-// A ground and text colour pair on the palette roles a widget paints with.
-void setColours(QWidget* w, QPalette::ColorRole ground, QPalette::ColorRole text,
-                const ui::ControlState& s) {
-    QPalette p = w->palette();
-    p.setColor(ground, toQColor(s.back));
-    p.setColor(text, toQColor(s.fore));
-    p.setColor(QPalette::Disabled, text, kDisabledText);
-    w->setPalette(p);
-}
-
-// The character code of a key press as the handlers see it; 0 for keys without one.
-int characterCode(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0; // moves the focus
-    default:
-        break;
-    }
-    const QList<uint> code = key.text().toUcs4();
-    return code.isEmpty() ? 0 : int(code.front());
-}
-
-// An icon of square pictures in several sizes, each read only when the icon is first drawn
-// or asked for a picture. Reading them all up front would decode every size when a window is
-// built, though a desktop asks only for what it shows (and a platform without window frames
-// for nothing); once read, the pictures behave as an icon made of the same files.
-class SizedFilesIconEngine final : public QIconEngine {
-public:
-    SizedFilesIconEngine(QStringList files, QList<QSize> sizes)
-        : files_(std::move(files)), sizes_(std::move(sizes)) {}
-
-    QIconEngine* clone() const override { return new SizedFilesIconEngine(files_, sizes_); }
-    QString key() const override { return QStringLiteral("SizedFilesIconEngine"); }
-    bool isNull() override { return files_.isEmpty(); }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>{};
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-private:
-    const QIcon& icon() {
-        if (!read_) {
-            read_ = true;
-            for (const QString& file : files_)
-                icon_.addFile(file);
-        }
-        return icon_;
-    }
-
-    QStringList files_;
-    QList<QSize> sizes_;
-    QIcon icon_;
-    bool read_ = false;
-};
-
-// A window icon from its asset name (":icon_torema_32" or "icon_torema_32"); the other sizes
-// of the same icon ("icon_torema_16", "_48", ...) join it when they ship too.
-QIcon iconFor(const std::string& name) {
-    const QString asset = picturePath(name.front() == ':' ? name : ":" + name);
-    static const QRegularExpression sized(QStringLiteral("^(.*_)(\\d+)\\.png$"));
-    const QRegularExpressionMatch m = sized.match(asset);
-    if (!m.hasMatch())
-        return QIcon(asset);
-    QStringList files;
-    QList<QSize> sizes;
-    const auto add = [&](const QString& file, int side) {
-        if (QFile::exists(file)) {
-            files.append(file);
-            sizes.append(QSize(side, side));
-        }
-    };
-    add(asset, m.captured(2).toInt());
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString other = m.captured(1) + QString::number(size) + QStringLiteral(".png");
-        if (other != asset)
-            add(other, size);
-    }
-    if (files.isEmpty())
-        return QIcon(asset);
-    return QIcon(new SizedFilesIconEngine(std::move(files), std::move(sizes)));
-}
-
 } // namespace
 
 RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* host, QWidget* parent)
-    : QMainWindow(parent), controller_(controller), host_(host), scale_(Scale::ofPrimaryScreen()) {
+    : QMainWindow(parent), controller_(controller), host_(host), scale_(Scale::ofPrimaryScreen()),
+      menuKeyboard_(new MenuKeyboard(*this)) {
     const ui::WindowDesign& d = controller_.state().design();
     setObjectName(toQString(d.name));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -208,13 +68,14 @@ RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* hos
         QMenuBar* bar = menuBar();
         bar->setNativeMenuBar(false); // always above the client area, inside the window
         buildMenu(d.menu, bar);
-        // F10 takes the keyboard to the menu bar, as Alt alone does.
-        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-        connect(f10, &QShortcut::activated, this, &RenderedWindow::openMenuBar);
+        menuKeyboard_->openOnF10();
     }
     for (const ui::ControlDesign& c : d.controls)
         buildControl(c);
-    nameForScreenReaders();
+    // Accessible names and label relations from the design.
+    for (auto& [name, c] : controls_)
+        if (c.widget)
+            nameForScreenReaders(*c.widget, *c.design, d, control(c.design->labelledBy));
 
     QWidget* previous = nullptr;
     for (const std::string& name : d.focusOrder) {
@@ -251,13 +112,8 @@ RenderedWindow::~RenderedWindow() {
     client_ = nullptr;
 }
 
-QRect RenderedWindow::pixelRect(const ui::ControlDesign& d) const {
-    return QRect(scale_.pixels(d.left), scale_.pixels(d.top), scale_.pixels(d.width),
-                 scale_.pixels(d.height));
-}
-
 void RenderedWindow::buildControl(const ui::ControlDesign& d) {
-    Control c;
+    ControlView c;
     c.design = &d;
     const std::string name = d.name;
     QWidget* w = nullptr;
@@ -380,7 +236,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
     }
     if (w) {
         w->setObjectName(toQString(name));
-        w->setGeometry(pixelRect(d));
+        w->setGeometry(pixelRect(scale_, d));
         if (d.font)
             w->setFont(toQFont(*d.font));
     }
@@ -444,10 +300,10 @@ void RenderedWindow::sync() {
     }
     client_->setGround(st);
     const std::uint64_t pictures = PictureStore::instance().generation();
-    picturesReloaded_ = pictures != pictures_;
+    const bool picturesReloaded = pictures != pictures_;
     pictures_ = pictures;
     for (auto& [name, c] : controls_)
-        syncControl(c, st[name]);
+        c.sync(st[name], scale_, picturesReloaded);
     if (!synced_ || st.zOrder() != zOrder_) {
         zOrder_ = st.zOrder();
         // Labels, pictures and shapes are drawn on the window's own ground, beneath every
@@ -470,202 +326,14 @@ void RenderedWindow::sync() {
     }
 }
 
-void RenderedWindow::syncControl(Control& c, const ui::ControlState& s) {
-    if (QWidget* w = c.widget) {
-        if (c.fresh || s.visible != c.shown.visible)
-            w->setVisible(s.visible);
-        if (c.fresh || s.enabled != c.shown.enabled)
-            w->setEnabled(s.enabled);
-    }
-    switch (c.design->kind) {
-    case ControlKind::Label:
-        syncLabel(c, s);
-        break;
-    case ControlKind::TextBox:
-        syncTextBox(c, s);
-        break;
-    case ControlKind::Button:
-        syncButton(c, s);
-        break;
-    case ControlKind::OptionButton:
-        syncOptionButton(c, s);
-        break;
-    case ControlKind::ListBox:
-        syncListBox(c, s);
-        break;
-    case ControlKind::Image:
-        syncImage(c, s);
-        break;
-    case ControlKind::Timer:
-        syncTimer(c, s);
-        break;
-    case ControlKind::Shape:
-        break; // drawn from its design
-    }
-    const bool appears = s.visible && (c.fresh ? false : !c.shown.visible);
-    const bool newText = s.visible && !c.fresh && s.text != c.shown.text;
-    c.shown = s;
-    c.fresh = false;
-    if (c.design->announced && c.widget && (appears || newText))
-        announce(c.widget);
-}
-
-void RenderedWindow::nameForScreenReaders() {
-    for (auto& [name, c] : controls_) {
-        QWidget* w = c.widget;
-        if (!w)
-            continue;
-        const ui::ControlDesign& d = *c.design;
-        if (!d.spoken.empty())
-            w->setAccessibleName(toQString(d.spoken));
-        if (d.labelledBy.empty())
-            continue;
-        auto* label = qobject_cast<QLabel*>(control(d.labelledBy));
-        if (!label)
-            continue;
-        // The label names the box; a label that shows a value keeps its value as its name
-        // and is only related to its caption.
-        label->setBuddy(w);
-        if (d.kind != ControlKind::Label)
-            w->setAccessibleName(
-                toQString(controller_.state().design().find(d.labelledBy)->caption));
-    }
-}
-
-void RenderedWindow::announce(QWidget* w) {
-    // Shown already (the toolkit told that); a change of name makes screen readers speak it.
-    QAccessibleEvent named(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent alert(w, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-void RenderedWindow::openMenuBar() {
-    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
-    if (!bar || !bar->isVisible() || bar->actions().isEmpty())
-        return;
-    // The menu bar takes the keyboard with its first item highlighted; the arrows walk it and
-    // open its menus, and Escape gives the focus back.
-    if (QApplication::focusWidget() != bar)
-        menuReturn_ = QApplication::focusWidget();
-    if (!menuFiltered_) {
-        bar->installEventFilter(this);
-        menuFiltered_ = true;
-    }
-    bar->setFocus(Qt::MenuBarFocusReason);
-    bar->setActiveAction(bar->actions().constFirst());
-}
-
 void RenderedWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The menu key outside a text box opens the window's menu.
     if (event->reason() == QContextMenuEvent::Keyboard && menuWidget()) {
         event->accept();
-        openMenuBar();
+        menuKeyboard_->open();
         return;
     }
     QMainWindow::contextMenuEvent(event);
-}
-
-void RenderedWindow::syncLabel(Control& c, const ui::ControlState& s) {
-    auto* label = static_cast<ClickLabel*>(c.widget);
-    const bool newText = c.fresh || s.text != c.shown.text;
-    if (newText)
-        label->setText(toWidgetText(s.text));
-    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        setColours(label, label->backgroundRole(), label->foregroundRole(), s);
-    if (c.design->autoSize && newText)
-        label->resize(label->sizeHint());
-}
-
-void RenderedWindow::syncTextBox(Control& c, const ui::ControlState& s) {
-    QWidget* w = c.widget;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-        const QString want = toWidgetText(s.text);
-        if (edit->toPlainText() != want)
-            edit->setPlainText(want);
-    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        const QString want = toQString(s.text);
-        if (line->text() != want) {
-            line->setText(want);
-            line->setCursorPosition(0);
-        }
-    }
-    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        setColours(w, QPalette::Base, QPalette::Text, s);
-    // Last: a change of the read-only or enabled state may switch the input method back on.
-    if (c.fresh || s.imeOn != c.shown.imeOn || s.enabled != c.shown.enabled)
-        setJapaneseInput(w, s.imeOn);
-}
-
-void RenderedWindow::syncButton(Control& c, const ui::ControlState& s) {
-    auto* button = static_cast<QPushButton*>(c.widget);
-    if (c.fresh || s.text != c.shown.text)
-        button->setText(toQString(s.text));
-    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        button->setStyleSheet(buttonStyle(toQColor(s.back), toQColor(s.fore)));
-}
-
-void RenderedWindow::syncOptionButton(Control& c, const ui::ControlState& s) {
-    auto* option = static_cast<QRadioButton*>(c.widget);
-    if (c.fresh || s.text != c.shown.text)
-        option->setText(toQString(s.text));
-    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        option->setStyleSheet(optionStyle(toQColor(s.back), toQColor(s.fore)));
-    // Against the widget: a click toggles it before the handler runs.
-    if (option->isChecked() != s.checked)
-        option->setChecked(s.checked);
-}
-
-void RenderedWindow::syncListBox(Control& c, const ui::ControlState& s) {
-    auto* list = static_cast<QListWidget*>(c.widget);
-    if (c.fresh || s.items != c.shown.items) {
-        list->clear();
-        const int rowHeight = QFontInfo(list->font()).pixelSize();
-        for (const std::string& item : s.items) {
-            auto* row = new QListWidgetItem(toQString(item), list);
-            row->setSizeHint(QSize(0, rowHeight));
-        }
-    }
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    const int shownRow = selected.isEmpty() ? -1 : list->row(selected.front());
-    if (s.row != shownRow || (c.fresh || s.items != c.shown.items)) {
-        if (s.row >= 0 && s.row < list->count())
-            list->setCurrentRow(s.row);
-        else { // nothing highlighted, not even on taking the focus: Down starts at row 1
-            list->setCurrentIndex(QModelIndex());
-            list->clearSelection();
-        }
-    }
-    if (c.fresh || s.back != c.shown.back || s.fore != c.shown.fore)
-        setColours(list, QPalette::Base, QPalette::Text, s);
-}
-
-void RenderedWindow::syncImage(Control& c, const ui::ControlState& s) {
-    if (!c.fresh && !picturesReloaded_ && s.picture == c.shown.picture)
-        return;
-    auto* image = static_cast<ClickLabel*>(c.widget);
-    const QRect designed = pixelRect(*c.design);
-    if (s.picture.empty()) {
-        image->clear();
-        image->setGeometry(designed);
-        return;
-    }
-    const QPixmap pixmap = PictureStore::instance().pixmap(s.picture.source);
-    QSize size = pixmap.isNull() ? QSize(s.picture.width, s.picture.height)
-                                 : pixmap.deviceIndependentSize().toSize();
-    if (pixmap.isNull())
-        image->clear();
-    else
-        image->setPixmap(pixmap);
-    image->setGeometry(QRect(designed.topLeft(), size));
-}
-
-void RenderedWindow::syncTimer(Control& c, const ui::ControlState& s) {
-    const bool run = s.enabled && c.design->interval > 0;
-    if (run && !c.timer->isActive())
-        c.timer->start();
-    else if (!run && c.timer->isActive())
-        c.timer->stop();
 }
 
 void RenderedWindow::syncMenus() {
@@ -739,16 +407,6 @@ void RenderedWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool RenderedWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menuWidget() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        auto* bar = static_cast<QMenuBar*>(menuWidget());
-        bar->setActiveAction(nullptr);
-        if (menuReturn_ && menuReturn_->isEnabled() && menuReturn_->isVisible())
-            menuReturn_->setFocus(Qt::MenuBarFocusReason);
-        else
-            bar->clearFocus();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress && !closed_) {
         const std::string name = watched->objectName().toStdString();
         const auto it = controls_.find(name);

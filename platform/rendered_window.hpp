@@ -4,10 +4,10 @@
 // windows up to date, since a handler may change any window.
 
 #include "core/window/controller.hpp"
+#include "platform/control_view.hpp"
 #include "platform/convert.hpp"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,7 @@ class QTimer;
 namespace quiz::qt {
 
 class ClientArea;
+class MenuKeyboard;
 class RenderedWindow;
 
 // What a window needs from whoever opened it.
@@ -68,34 +69,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Control {
-        const ui::ControlDesign* design = nullptr;
-        QWidget* widget = nullptr;
-        QTimer* timer = nullptr;
-        ui::ControlState shown; // what the widget shows, valid when !fresh
-        bool fresh = true;      // nothing shown yet
-    };
-
     void buildControl(const ui::ControlDesign& design);
     void buildMenu(const std::vector<ui::MenuDesign>& items, QWidget* parent);
-    void syncControl(Control& c, const ui::ControlState& s);
-    void syncLabel(Control& c, const ui::ControlState& s);
-    void syncTextBox(Control& c, const ui::ControlState& s);
-    void syncButton(Control& c, const ui::ControlState& s);
-    void syncOptionButton(Control& c, const ui::ControlState& s);
-    void syncListBox(Control& c, const ui::ControlState& s);
-    void syncImage(Control& c, const ui::ControlState& s);
-    void syncTimer(Control& c, const ui::ControlState& s);
     void syncMenus();
     static bool isGraphical(ui::ControlKind kind);
     void applyFocus(const std::string& name);
-    // Accessible names and label relations from the design.
-    void nameForScreenReaders();
-    // Tells screen readers that a control has just appeared or changed its text.
-    static void announce(QWidget* w);
-    // Takes the keyboard to the menu bar, its first item highlighted.
-    void openMenuBar();
-    QRect pixelRect(const ui::ControlDesign& d) const;
 
     // Runs a handler, then lets the host show the state of all windows.
     void dispatch(const std::function<void()>& handler);
@@ -104,8 +82,9 @@ private:
     ui::WindowController& controller_;
     WindowHost* host_;
     Scale scale_;
+    MenuKeyboard* menuKeyboard_; // owned by the window
     ClientArea* client_ = nullptr;
-    std::map<std::string, Control> controls_;
+    std::map<std::string, ControlView> controls_;
     std::map<std::string, QAction*> menuActions_;
     std::vector<QTimer*> timers_;
 
@@ -114,12 +93,9 @@ private:
     std::vector<std::string> zOrder_;
     std::uint64_t focusSerial_ = 0;
     bool firstFocusDone_ = false;
-    std::uint64_t pictures_ = 0;   // picture store generation last shown
-    bool picturesReloaded_ = true; // during a sync: a picture file was read again
+    std::uint64_t pictures_ = 0; // picture store generation last shown
     bool syncing_ = false;
     bool closed_ = false;
-    QPointer<QWidget> menuReturn_; // where the focus goes back from the menu bar
-    bool menuFiltered_ = false;
 };
 
 } // namespace quiz::qt
