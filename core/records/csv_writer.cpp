@@ -16,6 +16,11 @@ bool startsLikeAFormula(std::string_view text, std::size_t& apostrophes) {
 
 } // namespace
 
+std::string withByteOrderMark(std::string text) {
+    text.insert(0, kUtf8ByteOrderMark);
+    return text;
+}
+
 std::string neutralised(std::string_view text) {
     std::size_t apostrophes = 0;
     if (startsLikeAFormula(text, apostrophes))

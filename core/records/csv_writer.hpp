@@ -12,6 +12,8 @@ namespace quiz {
 
 // What a UTF-8 text may begin with to tell a spreadsheet its encoding.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The text with the byte order mark in front: how a UTF-8 CSV for a spreadsheet begins.
+std::string withByteOrderMark(std::string text);
 
 // A spreadsheet evaluates a cell that begins with = + - @, a TAB or a CR (a formula, or what
 // it makes one of). Such a text is written with one apostrophe in front, which a spreadsheet

@@ -89,7 +89,7 @@ std::string newResultsRecord() {
     std::vector<std::string> names;
     for (const std::string_view column : kResultColumns)
         names.emplace_back(column);
-    return std::string(kUtf8ByteOrderMark) + csvRow(names);
+    return withByteOrderMark(csvRow(names));
 }
 
 std::string resultLine(const RunResult& run) {
