@@ -1,0 +1,228 @@
+#include "tools/quiztool/arguments.hpp"
+
+#include "core/records/box_text.hpp"
+#include "core/records/cp932.hpp"
+#include "tools/quiztool/columns.hpp"
+#include "tools/quiztool/messages.hpp"
+
+namespace quiztool {
+namespace {
+
+constexpr const char* kKinds = N_("torema, sorena or nobuta");
+
+bool takesValue(const std::string& option) {
+    return option == "--dir" || option == "--count" || option == "--name" ||
+           option == "--encoding" || option == "--format" || option == "--output" || option == "-o";
+}
+
+// Checks and takes the options of export and import; the problem when they do not fit.
+std::optional<std::string> exportOptions(Invocation& inv,
+                                         const std::optional<std::string>& encoding,
+                                         const std::optional<std::string>& format,
+                                         const std::optional<std::string>& output) {
+    const bool exporting = inv.command == Command::Export;
+    if (!exporting && (inv.byteOrderMark || format || output))
+        return fill(tr("{1} belongs to the export command"), {inv.byteOrderMark ? "--bom"
+                                                              : format          ? "--format"
+                                                                                : "--output"});
+    if (encoding) {
+        if (!exporting && inv.command != Command::Import)
+            return tr("--encoding belongs to the export and import commands");
+        const auto e = encodingByName(*encoding);
+        if (!e)
+            return fill(tr("unknown encoding '{1}' (utf-8 or cp932)"), {*encoding});
+        inv.encoding = *e;
+    }
+    if (format) {
+        if (*format == "gift")
+            inv.format = ExportFormat::Gift;
+        else if (*format != "csv")
+            return fill(tr("unknown format '{1}' (csv or gift)"), {*format});
+    }
+    if (inv.encoding == Encoding::Cp932 && exporting &&
+        (inv.byteOrderMark || inv.format == ExportFormat::Gift))
+        return inv.byteOrderMark ? tr("--bom is for UTF-8, not --encoding cp932")
+                                 : tr("GIFT is written in UTF-8, not --encoding cp932");
+    // GIFT's readers take a byte order mark for text before the first question.
+    if (inv.byteOrderMark && inv.format == ExportFormat::Gift)
+        return tr("--bom is for CSV; GIFT is written without a byte order mark");
+    if (output) {
+        if (output->empty())
+            return tr("--output needs a file name");
+        inv.outputPath = *output;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> headerOptionProblem(const Invocation& inv) {
+    if (inv.count) {
+        const std::string& text = *inv.count;
+        if (!isValidUtf8(text) || !quiz::isPlainNumber(text))
+            return tr("--count must be a number in half-width digits");
+        if (quiz::leadingNumber(text) > static_cast<double>(kLastQuestion))
+            return fill(tr("--count {1} is too large: a quiz holds at most {2} questions"),
+                        {text, std::to_string(kLastQuestion)});
+    }
+    if (inv.name) {
+        const std::string& name = *inv.name;
+        if (!isValidUtf8(name))
+            return tr("--name is not valid UTF-8");
+        // The editor's name box has one line.
+        if (auto problem = controlCharacterProblem("--name", name, false))
+            return problem;
+        if (const auto bad = firstUnholdable(name))
+            return fill(tr("--name: {1} cannot be stored in code page 932"), {*bad});
+        if (const std::size_t bytes = quiz::cp932Length(name); bytes > kHeaderNameBytes)
+            return fill(tr("--name does not fit: a quiz name holds {1} full-width or {2} "
+                           "half-width characters; this one takes the room of {3} half-width "
+                           "ones"),
+                        {std::to_string(kHeaderNameBytes / 2), std::to_string(kHeaderNameBytes),
+                         std::to_string(bytes)});
+    }
+    return std::nullopt;
+}
+
+ParsedArguments parseArguments(const std::vector<std::string>& args) {
+    Invocation inv;
+    std::vector<std::string> positional;
+    std::optional<std::string> dir;
+    std::optional<std::string> encoding;
+    std::optional<std::string> format;
+    std::optional<std::string> output;
+    bool help = false;
+    bool version = false;
+    bool enable = false;
+    bool csv = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            version = true;
+            continue;
+        }
+        if (arg == "--bom") {
+            inv.byteOrderMark = true;
+            continue;
+        }
+        if (arg == "--enable" || arg == "--csv") {
+            (arg == "--enable" ? enable : csv) = true;
+            continue;
+        }
+        std::string option = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
+            option = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (!takesValue(option))
+            return {std::nullopt, fill(tr("unknown option {1}"), {option})};
+        if (!value) {
+            if (i + 1 >= args.size())
+                return {std::nullopt, fill(tr("{1} needs a value"), {option})};
+            value = args[++i];
+        }
+        std::optional<std::string>& slot = option == "--dir"        ? dir
+                                           : option == "--count"    ? inv.count
+                                           : option == "--name"     ? inv.name
+                                           : option == "--encoding" ? encoding
+                                           : option == "--format"   ? format
+                                                                    : output;
+        if (slot)
+            return {std::nullopt, fill(tr("{1} is given twice"), {option})};
+        slot = std::move(*value);
+    }
+    if (help || (!positional.empty() && positional[0] == "help")) {
+        inv.command = Command::Help;
+        return {inv, {}};
+    }
+    if (version) {
+        inv.command = Command::Version;
+        return {inv, {}};
+    }
+    if (positional.empty())
+        return {std::nullopt, tr("no command given")};
+
+    const std::string& command = positional[0];
+    std::size_t extra = 0; // positional arguments after KIND
+    if (command == "export") {
+        inv.command = Command::Export;
+    } else if (command == "import") {
+        inv.command = Command::Import;
+        extra = 1;
+    } else if (command == "header") {
+        inv.command = Command::Header;
+    } else if (command == "show") {
+        inv.command = Command::Show;
+        extra = 1;
+    } else if (command == "results") {
+        inv.command = Command::Results;
+    } else {
+        return {std::nullopt, fill(tr("unknown command '{1}'"), {command})};
+    }
+    if (positional.size() < 2)
+        return {std::nullopt, fill(tr("{1} needs a kind: {2}"), {command, tr(kKinds)})};
+    const auto program = quiz::programByName(positional[1]);
+    if (!program)
+        return {std::nullopt, fill(tr("unknown kind '{1}' ({2})"), {positional[1], tr(kKinds)})};
+    inv.program = *program;
+    if (positional.size() < 2 + extra)
+        return {std::nullopt, command == "import" ? tr("import needs the CSV file to read")
+                                                  : tr("show needs a question number")};
+    if (positional.size() > 2 + extra)
+        return {std::nullopt,
+                fill(tr("too many arguments for {1}: '{2}'"), {command, positional[2 + extra]})};
+    if (inv.command != Command::Header && (inv.count || inv.name))
+        return {std::nullopt,
+                fill(tr("{1} belongs to the header command"), {inv.count ? "--count" : "--name"})};
+    if (inv.command != Command::Results && (enable || csv))
+        return {std::nullopt,
+                fill(tr("{1} belongs to the results command"), {enable ? "--enable" : "--csv"})};
+    if (enable && csv)
+        return {std::nullopt, tr("--enable and --csv cannot be given together")};
+    inv.results = enable ? ResultsAction::Enable
+                  : csv  ? ResultsAction::Csv
+                         : ResultsAction::Summary;
+    if (auto problem = exportOptions(inv, encoding, format, output))
+        return {std::nullopt, std::move(*problem)};
+    if (auto problem = headerOptionProblem(inv))
+        return {std::nullopt, std::move(*problem)};
+    if (inv.command == Command::Import)
+        inv.csvPath = positional[2];
+    if (inv.command == Command::Show) {
+        // No question lies past the quiz's limit: export stops there too.
+        const auto n = wholeNumber(positional[2]);
+        if (!n || *n < kFirstQuestion || *n > kLastQuestion)
+            return {std::nullopt,
+                    fill(tr("the question number must be a whole number from {1} to {2}, not "
+                            "'{3}'"),
+                         {std::to_string(kFirstQuestion), std::to_string(kLastQuestion),
+                          positional[2]})};
+        inv.number = *n;
+    }
+    if (dir) {
+        if (dir->empty())
+            return {std::nullopt, tr("--dir needs a folder")};
+        inv.dir = *dir;
+    }
+    return {inv, {}};
+}
+
+std::string usageMessage(const std::string& error) {
+    return fill(tr("quiztool: {1} (see 'quiztool --help')"), {error}) + "\n";
+}
+
+} // namespace quiztool
