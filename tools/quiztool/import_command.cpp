@@ -211,7 +211,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
                                             {std::to_string(number), std::to_string(it->second)}));
             }
         for (const std::string& p : problems)
-            err << file << ':' << row.line << ": " << p << '\n';
+            err << fill(tr("{1}:{2}: {3}"), {file, std::to_string(row.line), p}) << '\n';
         if (!problems.empty())
             ++failing;
         else
