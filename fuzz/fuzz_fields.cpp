@@ -4,6 +4,7 @@
 
 #include "core/records/cp932.hpp"
 #include "core/records/fields.hpp"
+#include "core/records/utf8.hpp"
 #include "fuzz/fuzz_check.hpp"
 
 #include <algorithm>
@@ -89,7 +90,8 @@ void encodeAnyText(std::size_t width, std::string_view text) {
 
     // Only text that code page 932 holds, with no zero byte (the end of a field's text) and
     // no lone LF (stored as CR LF), is expected back as it was.
-    if (!fuzz::isUtf8(text) || !fitsCp932(text) || text.find('\0') != std::string_view::npos)
+    if (!fuzz::isUtf8(text) || !unholdableCharacters(text).empty() ||
+        text.find('\0') != std::string_view::npos)
         return;
     const std::vector<std::u32string> written = units(text);
     for (const std::u32string& u : written)

@@ -3,6 +3,7 @@
 // trip changes nothing.
 
 #include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 #include "core/settings/settings_file.hpp"
 #include "fuzz/fuzz_check.hpp"
 
@@ -45,7 +46,7 @@ bool textTravels(const std::string& text) {
         if (cps[i] == U'\n' && (i == 0 || cps[i - 1] != U'\r'))
             return false;
     }
-    return fitsCp932(text);
+    return unholdableCharacters(text).empty();
 }
 
 bool travels(const SettingsRecord& r) {

@@ -4,6 +4,7 @@
 #include "core/records/cp932.hpp"
 #include "core/records/record_file.hpp"
 #include "core/records/record_group.hpp"
+#include "core/records/utf8.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "core/records/characters.hpp"
 
-#include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -23,9 +23,6 @@ std::string toFixedCp932(std::string_view utf8, std::size_t width);
 // (a double-byte character cut at the end included) decodes to U+FFFD; never fails.
 std::string fromCp932(std::string_view bytes);
 
-// Whether code page 932 holds every character of the UTF-8 text.
-bool fitsCp932(std::string_view utf8);
-
 // The characters of the UTF-8 text that code page 932 cannot hold, each once, in the order
 // they first appear (a byte that is not valid UTF-8 counts as U+FFFD); empty when it holds
 // them all. Whatever stores a text checks with this first instead of letting "?" stand in.
@@ -33,11 +30,5 @@ std::vector<char32_t> unholdableCharacters(std::string_view utf8);
 
 // Number of bytes the text takes in code page 932 (after the conversion of toCp932).
 std::size_t cp932Length(std::string_view utf8);
-
-// Splits UTF-8 text into code points; an invalid byte gives U+FFFD.
-std::u32string toCodePoints(std::string_view utf8);
-// Whether the bytes are well-formed UTF-8 throughout.
-bool isValidUtf8(std::string_view utf8);
-void appendUtf8(std::string& out, char32_t cp);
 
 } // namespace quiz

@@ -1,6 +1,7 @@
 #include "core/records/cp932_stored_form.hpp"
 
 #include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 
 namespace quiz {
 

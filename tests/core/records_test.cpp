@@ -48,8 +48,8 @@ TEST(Cp932, CharacterOutsideCodePageBecomesQuestionMark) {
               "a?b"); // an emoji
     EXPECT_EQ(toCp932("é"), "?");
     EXPECT_EQ(toCp932("\xFF"), "?"); // not UTF-8
-    EXPECT_FALSE(fitsCp932("é"));
-    EXPECT_TRUE(fitsCp932("漢字かなカナ123"));
+    EXPECT_EQ(unholdableCharacters("é"), std::vector<char32_t>{U'\u00E9'});
+    EXPECT_TRUE(unholdableCharacters("漢字かなカナ123").empty());
 }
 
 TEST(Cp932, UnholdableCharactersEachOnceInTheirOrder) {

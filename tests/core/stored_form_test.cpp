@@ -4,6 +4,7 @@
 
 #include "core/records/cp932.hpp"
 #include "core/records/cp932_stored_form.hpp"
+#include "core/records/utf8.hpp"
 #include "support/torema_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 #include "core/settings/settings_file.hpp"
 #include "robustness/drivers.hpp"
 #include "tools/quiztool/commands.hpp"

@@ -6,9 +6,9 @@
 
 #include "program_run.hpp"
 
-#include "core/records/cp932.hpp"
 #include "core/records/file_system.hpp"
 #include "core/records/record_file.hpp"
+#include "core/records/utf8.hpp"
 #include "kinds/multiple_choice/multiple_choice_records.hpp"
 #include "kinds/true_false/true_false_records.hpp"
 #include "tools/quiztool/columns.hpp"

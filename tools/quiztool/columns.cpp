@@ -3,6 +3,7 @@
 #include "core/records/box_text.hpp"
 #include "core/records/characters.hpp"
 #include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 #include "kinds/free_answer/editor_design.hpp"
 #include "kinds/free_answer/free_answer_fields.hpp"
 #include "kinds/multiple_choice/editor_design.hpp"

@@ -5,7 +5,7 @@
 
 #include "core/editor/editor_kind.hpp"
 #include "core/editor/field_table.hpp"
-#include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 #include "core/records/fields.hpp"
 #include "core/records/program_files.hpp"
 

@@ -1,6 +1,7 @@
 #include "tools/quiztool/text_encoding.hpp"
 
 #include "core/records/cp932.hpp"
+#include "core/records/utf8.hpp"
 #include "tools/quiztool/messages.hpp"
 
 #include <cctype>
