@@ -1,6 +1,7 @@
 #include "core/records/fields.hpp"
 
 #include "core/records/cp932.hpp"
+#include "core/records/little_endian.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -20,14 +21,13 @@ void FixedText::set(std::span<std::uint8_t> record, std::string_view text) const
 }
 
 std::int16_t Int16::get(std::span<const std::uint8_t> record) const {
-    const auto v = static_cast<std::uint16_t>(record[offset] | (record[offset + 1] << 8));
-    return static_cast<std::int16_t>(v);
+    const auto bytes = record.subspan(offset, sizeof(std::uint16_t));
+    return static_cast<std::int16_t>(little_endian::read<std::uint16_t>(bytes.data()));
 }
 
 void Int16::set(std::span<std::uint8_t> record, std::int16_t value) const {
-    const auto v = static_cast<std::uint16_t>(value);
-    record[offset] = static_cast<std::uint8_t>(v & 0xFF);
-    record[offset + 1] = static_cast<std::uint8_t>(v >> 8);
+    const auto bytes = record.subspan(offset, sizeof(std::uint16_t));
+    little_endian::write(bytes.data(), static_cast<std::uint16_t>(value));
 }
 
 std::string trimBlanks(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "core/records/write_journal.hpp"
 
+#include "core/records/little_endian.hpp"
+
 #include <algorithm>
 #include <zlib.h>
 
@@ -29,8 +31,7 @@ bool isBareName(std::string_view name) {
 }
 
 template <typename T> void put(std::string& out, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        out.push_back(static_cast<char>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF));
+    little_endian::append(out, value);
 }
 
 class Reader {
@@ -39,12 +40,8 @@ public:
     template <typename T> bool get(T& value) {
         if (bytes_.size() - pos_ < sizeof(T))
             return false;
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i]))
-                 << (8 * i);
+        value = little_endian::read<T>(bytes_.data() + pos_);
         pos_ += sizeof(T);
-        value = static_cast<T>(v);
         return true;
     }
     bool take(std::size_t n, std::string& out) {

@@ -1,5 +1,6 @@
 #include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
+#include "core/records/little_endian.hpp"
 #include "core/records/memory_file_system.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/records/record_file.hpp"
@@ -134,6 +135,30 @@ TEST(Fields, Int16AndFlag16AreLittleEndian) {
     EXPECT_TRUE(Flag16{2}.get(r.view()));
     Flag16{2}.set(r.view(), false);
     EXPECT_EQ(Flag16{2}.raw(r.view()), 0);
+}
+
+// The number `value` is the bytes `stored`, low byte first, read and written alike, through a
+// raw buffer and appended to a string.
+template <typename T> void expectLittleEndian(T value, const std::string& stored) {
+    SCOPED_TRACE(sizeof(T));
+    ASSERT_EQ(stored.size(), sizeof(T));
+    EXPECT_EQ(little_endian::read<T>(stored.data()), value);
+    std::uint8_t buffer[sizeof(T)] = {};
+    little_endian::write(buffer, value);
+    EXPECT_EQ(std::string(buffer, buffer + sizeof(T)), stored);
+    std::string appended = "x";
+    little_endian::append(appended, value);
+    EXPECT_EQ(appended, "x" + stored);
+}
+
+TEST(LittleEndian, LowByteFirstAtEveryWidth) {
+    expectLittleEndian(std::uint8_t{0xAB}, bytesOf({0xAB}));
+    expectLittleEndian(std::uint16_t{0x1234}, bytesOf({0x34, 0x12}));
+    expectLittleEndian(std::uint16_t{0xFFFD}, bytesOf({0xFD, 0xFF}));
+    expectLittleEndian(std::uint32_t{0x89ABCDEF}, bytesOf({0xEF, 0xCD, 0xAB, 0x89}));
+    expectLittleEndian(std::uint64_t{0x0102030405060708},
+                       bytesOf({0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}));
+    expectLittleEndian(~std::uint64_t{0}, std::string(8, '\xFF'));
 }
 
 TEST(RecordFile, ReadingAMissingFileCreatesItEmptyAndGivesZeros) {

@@ -1,18 +1,18 @@
 #include "beep_sound.hpp"
 
+#include "core/records/little_endian.hpp"
+
 #include <cstdlib>
 
 namespace quiz::assetgen {
 namespace {
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    quiz::little_endian::append(out, v);
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
+    quiz::little_endian::append(out, v);
 }
 
 void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
