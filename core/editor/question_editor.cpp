@@ -6,20 +6,9 @@
 #include "core/records/fields.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace quiz {
 namespace {
-
-// A number as the editor writes it back into the number box: "3", "-1", "3.5".
-std::string numberText(double v) {
-    if (std::nearbyint(v) == v && std::fabs(v) < 1e15)
-        return decimalText(static_cast<long long>(v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
 
 long long recordNumber(double v) {
     const double r = roundHalfEven(v);

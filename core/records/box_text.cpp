@@ -1,6 +1,7 @@
 #include "core/records/box_text.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace quiz {
@@ -95,6 +96,14 @@ std::int16_t toInt16(long long value) {
 
 std::string decimalText(long long value) {
     return std::to_string(value);
+}
+
+std::string numberText(double value) {
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e15)
+        return decimalText(static_cast<long long>(value));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    return buf;
 }
 
 } // namespace quiz

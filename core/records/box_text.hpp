@@ -37,4 +37,9 @@ std::int16_t toInt16(long long value);
 // Plain decimal text: a minus sign for negatives, no blank, no separator.
 std::string decimalText(long long value);
 
+// A number as the editor writes it back into its number box and the settings file writes a
+// bare item: a whole number below 10^15 in size as decimalText has it ("3", "-1"), any other
+// with up to 15 significant digits ("3.5", "1e+15").
+std::string numberText(double value);
+
 } // namespace quiz

@@ -5,7 +5,6 @@
 #include "core/records/write_journal.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace quiz {
@@ -40,17 +39,6 @@ bool parseNumber(std::string_view s, double& value) {
         return false;
     value = plainNumberValue(s);
     return true;
-}
-
-std::string numberText(double v) {
-    if (std::nearbyint(v) == v && std::fabs(v) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-        return buf;
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
 }
 
 std::string formatItem(const SettingsItem& item) {

@@ -399,6 +399,36 @@ TEST(BoxText, NumbersTooLargeForADoubleAreTheLargestOfTheirSign) {
     }
 }
 
+// How the editor's number box and the settings file write a number back: a whole number
+// below 10^15 in size in plain digits, any other with 15 significant digits.
+TEST(BoxText, NumberText) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {3, "3"},
+        {-1, "-1"},
+        {1001, "1001"},
+        {16777215, "16777215"},
+        {999999999999999, "999999999999999"},
+        {-999999999999999, "-999999999999999"},
+        {1e15, "1e+15"},
+        {-1e15, "-1e+15"},
+        {999999999999999.5, "1e+15"},
+        {3.5, "3.5"},
+        {-2.25, "-2.25"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346e+17"},
+        {std::numeric_limits<double>::max(), "1.79769313486232e+308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486232e+308"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.value), c.text) << c.text;
+}
+
 TEST(BoxText, PlainNumberAndClamping) {
     EXPECT_TRUE(isPlainNumber(" 12 "));
     EXPECT_TRUE(isPlainNumber("2.0"));
