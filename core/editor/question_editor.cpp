@@ -185,8 +185,8 @@ void QuestionEditor::make() {
         if (!runChecks())
             return;
     }
-    // No record can be read or written below 1.
-    if (n < 1) {
+    // No record can be read or written below the first.
+    if (n < kFirstQuestion) {
         message(kBadNumber);
         return;
     }
@@ -194,7 +194,7 @@ void QuestionEditor::make() {
         return;
     if (!kind_.traits().checksBeforeProbe && !runChecks())
         return;
-    if (leadingNumber(number) > 1000) {
+    if (leadingNumber(number) > static_cast<double>(kLastQuestion)) {
         message(kLimit);
         return;
     }
@@ -215,7 +215,7 @@ void QuestionEditor::registerHeader() {
         message(kTotalNotNumber);
         return;
     }
-    if (leadingNumber(total) > 1000) {
+    if (leadingNumber(total) > static_cast<double>(kLastQuestion)) {
         message(kLimit);
         return;
     }

@@ -9,6 +9,11 @@
 
 namespace quiz {
 
+// Question numbers run from the first to the last: a quiz holds at most kLastQuestion
+// questions, and its header counts at most that many.
+inline constexpr long long kFirstQuestion = 1;
+inline constexpr long long kLastQuestion = 1000;
+
 struct QuizHeader : RecordBytes<32> {
     static constexpr Int16 countField{0};
     static constexpr FixedText nameField{2, 30};

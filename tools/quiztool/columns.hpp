@@ -5,9 +5,10 @@
 
 #include "core/editor/editor_kind.hpp"
 #include "core/editor/field_table.hpp"
-#include "core/records/utf8.hpp"
 #include "core/records/fields.hpp"
 #include "core/records/program_files.hpp"
+#include "core/records/quiz_header.hpp"
+#include "core/records/utf8.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,8 @@
 
 namespace quiztool {
 
-inline constexpr long long kFirstQuestion = 1;
-inline constexpr long long kLastQuestion = 1000;
+using quiz::kFirstQuestion;
+using quiz::kLastQuestion;
 
 using quiz::QuestionFile;
 
