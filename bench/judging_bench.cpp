@@ -29,11 +29,12 @@ void judge(benchmark::State& state, bool gentle, const std::string& typed) {
         t.fs.files["torema-judging.txt"] = "gentle\r\n";
     t.start();
     t.ask();
-    PlayerContext& ctx = t.player().engine().context();
+    const DrawnQuestion& question = t.run().question;
+    const GivenAnswer answer = TypedAnswer{typed};
     FreeAnswerKind& kind = t.assembly.kind;
     foldForGentleMatch(""); // makes the ICU objects
     for (auto _ : state)
-        benchmark::DoNotOptimize(kind.judgeAnswer(ctx, typed));
+        benchmark::DoNotOptimize(kind.judge(question, answer));
 }
 
 void Judge_exact_right(benchmark::State& s) {

@@ -3,6 +3,11 @@
 #   -DCHECK=names  no source spells a control or menu item name as a string outside the design
 #                  tables: rules reach controls through the handles each design declares
 #                  (core/window/control_id.hpp), so a misspelt name cannot compile.
+#   -DCHECK=reads  no rule decides on what a control shows: a control's text, caption, enabled
+#                  or visible state is written from the run's records and never compared or
+#                  tested (the text typed into a box is read as input, never compared there).
+#                  The window layer's own keyboard handling (an access key skips a hidden or
+#                  disabled control, as every toolkit's does) is not a rule and is passed over.
 if(CHECK STREQUAL "qt")
   set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
   set(skip "^$")
@@ -12,8 +17,13 @@ elseif(CHECK STREQUAL "names")
   set(pattern "\"(${names}|monsu|jikan|seikai|fusei|perfect|taihen|syuryo|atari)\"")
   set(skip "design")
   set(what "Control names spelt outside the design tables (use the design's handles)")
+elseif(CHECK STREQUAL "reads")
+  set(control "(\\]|\\))\\.(text|enabled|visible)")
+  set(pattern "${control}[ \t]*(==|!=)|(if|while)[ \t]*\\(!?[A-Za-z_]+(\\[[A-Za-z_:.]+\\]|\\([A-Za-z_:.]+\\))\\.(text|enabled|visible)[ \t]*(\\)|&&|\\|\\|)")
+  set(skip "design|key_bindings|^state\\.cpp$")
+  set(what "A rule decides on what a control shows (decide on the run's records instead)")
 else()
-  message(FATAL_ERROR "CHECK must be qt or names")
+  message(FATAL_ERROR "CHECK must be qt, names or reads")
 endif()
 
 file(GLOB_RECURSE files ${ROOT}/core/* ${ROOT}/kinds/*)

@@ -67,6 +67,8 @@ public:
     // The number of files a question is written to (one beep each once it is stored).
     int fileCount() const { return static_cast<int>(table_.files.size()); }
 
+    // The editor window has opened, its state fresh from the design.
+    virtual void windowOpened() {}
     // The kind's own controls (input-mode buttons, keys); true when handled.
     virtual bool onClick(ui::WindowState&, const std::string& /*control*/) { return false; }
     // A key typed in a box: true discards it. `message` shows a message box.

@@ -64,6 +64,7 @@ void QuestionEditor::openEditor() {
     if (open_)
         platform_.closeWindow(*this);
     resetState();
+    kind_.windowOpened();
     readHeader(fs_, headerFile_, header_);
     const EditorControls& c = kind_.controls();
     box(c.totalBox) = decimalText(header_.count());

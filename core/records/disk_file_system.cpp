@@ -250,8 +250,10 @@ public:
         // disk), and whatever the failed write added at the end dropped.
         const int error = errno;
         (void)writeAll(fd.get(), offset, old.data(), old.size());
+        // Best effort: the write has failed already, and that failure is what is reported.
         if (offset >= oldSize || data.size() > oldSize - offset)
-            (void)::ftruncate(fd.get(), static_cast<off_t>(oldSize));
+            if (::ftruncate(fd.get(), static_cast<off_t>(oldSize)) != 0)
+                errno = error;
         errno = error;
         return false;
     }

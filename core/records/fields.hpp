@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,14 +31,24 @@ struct Int16 {
 // A truth value stored as -1 (true) or 0 (false). The raw number is kept readable, since a
 // damaged or foreign file may hold any other value.
 struct Flag16 {
+    static constexpr std::int16_t kTrue = -1;
+    static constexpr std::int16_t kFalse = 0;
+
     std::size_t offset;
 
     std::int16_t raw(std::span<const std::uint8_t> record) const {
         return Int16{offset}.get(record);
     }
-    bool get(std::span<const std::uint8_t> record) const { return raw(record) != 0; }
+    bool get(std::span<const std::uint8_t> record) const { return raw(record) != kFalse; }
+    // True for -1, false for 0, nothing for any other value.
+    std::optional<bool> known(std::span<const std::uint8_t> record) const {
+        const std::int16_t v = raw(record);
+        if (v == kTrue || v == kFalse)
+            return v == kTrue;
+        return std::nullopt;
+    }
     void set(std::span<std::uint8_t> record, bool value) const {
-        Int16{offset}.set(record, value ? std::int16_t{-1} : std::int16_t{0});
+        Int16{offset}.set(record, value ? kTrue : kFalse);
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the quiz run engine differs between the programs.
+// The quiz run engine's rules, as data: what one program's run does differently from another's.
 
 namespace quiz {
 
@@ -15,8 +15,16 @@ struct EngineRules {
     bool askButtonConfirms = false;
     // nobuta hides the countdown label first thing when an answer is recorded.
     bool hideCountdownFirstOnAnswer = false;
-    // Rate at or above which a finished run shows taihen after a recorded answer.
-    double answerEndThreshold = 80;
+    // Rate (percent) at or above which a run that ends on an answer shows taihen; a perfect
+    // run shows perfect, any other syuryo.
+    int answerEndThreshold = 80;
+    // Rate (percent) at or above which a run that ends on a time-up shows taihen (never
+    // perfect, since the last question was missed), any other syuryo.
+    int timeUpEndThreshold = 80;
+    // The answer time a player window opens with, in seconds.
+    int openingAnswerSeconds = 20;
+    // The countdown beeps each second while fewer seconds than this are left.
+    int beepBelowSeconds = 10;
 };
 
 } // namespace quiz

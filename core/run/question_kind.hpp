@@ -2,9 +2,11 @@
 // How a program plugs its kind of question into the quiz run engine.
 
 #include "core/records/file_system.hpp"
+#include "core/run/drawn_question.hpp"
 #include "core/window/platform.hpp"
 #include "core/window/state.hpp"
 
+#include <optional>
 #include <string>
 
 namespace quiz {
@@ -31,10 +33,12 @@ public:
 
     // Hides or empties what belongs to the previous question.
     virtual void clearQuestion(PlayerContext& ctx) = 0;
-    // Reads question n and shows it; the correct answer and explanation stay hidden.
-    virtual void showQuestion(PlayerContext& ctx, int n) = 0;
+    // Reads question n as the run will ask it (nobuta's choices in the order they are shown).
+    virtual DrawnQuestion readQuestion(PlayerContext& ctx, int n) = 0;
+    // Shows the question; the correct answer and explanation stay hidden.
+    virtual void showQuestion(PlayerContext& ctx, const DrawnQuestion& question) = 0;
     // Whether the answer given is correct.
-    virtual bool judgeAnswer(PlayerContext& ctx, const std::string& answer) = 0;
+    virtual bool judge(const DrawnQuestion& question, const GivenAnswer& given) const = 0;
     // Makes the correct answer visible, and the explanation too when asked.
     virtual void revealAnswer(PlayerContext& ctx, bool withExplanation) = 0;
     // Stops further answers to the question on screen.
@@ -45,7 +49,8 @@ public:
     // Steps of the ask that only some kinds have.
     virtual void prepareAsk(PlayerContext&) {} // before the drawing
     virtual void openAnswer(PlayerContext&) {} // right after the question is shown
-    virtual void finishAsk(PlayerContext&) {}  // last step of the ask
+    // The answer the ask button confirms, where it confirms one (the text typed).
+    virtual std::optional<GivenAnswer> confirmedAnswer(PlayerContext&) { return std::nullopt; }
 
     // The player window has opened, its state fresh from the design.
     virtual void windowOpened(PlayerContext&) {}
@@ -53,10 +58,10 @@ public:
     virtual bool onMenu(PlayerContext&, const std::string& /*item*/) { return false; }
 
     // The kind's own controls. Each returns true when it handled the event; an answer it
-    // receives is passed to `record`.
+    // receives is passed to the answerer, which takes it only while a question is open.
     struct Answerer {
         virtual ~Answerer() = default;
-        virtual void recordAnswer(const std::string& answer) = 0;
+        virtual void answer(const GivenAnswer& given) = 0;
     };
     virtual bool onClick(PlayerContext&, Answerer&, const std::string& /*control*/) {
         return false;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace quiz {
 namespace {
@@ -23,35 +22,31 @@ QuizEngine::QuizEngine(const EngineRules& rules, const PlayerControls& controls,
 void QuizEngine::refreshViews() {
     control(player::askedCount).text = decimalText(run.askedCount);
     control(player::correctCount).text = decimalText(run.correctCount);
-    control(player::rate).text = run.rateText;
+    control(player::rate).text = run.rate.text();
     control(controls_.questionNumber).text =
         run.currentNumber ? decimalText(*run.currentNumber) : std::string();
     control(player::totalQuestions).text = decimalText(run.totalQuestions);
     control(player::questionLimit).text = decimalText(questionLimit);
 }
 
-double QuizEngine::rate() const {
-    return std::strtod(run.rateText.c_str(), nullptr);
-}
-
 int QuizEngine::runLength() const {
-    return reviewing() ? static_cast<int>(reviewPool_.size()) : questionLimit;
+    return reviewing() ? static_cast<int>(run.reviewPool.size()) : questionLimit;
 }
 
 bool QuizEngine::allDrawn() const {
     if (!reviewing())
         return vars_.drawnSet.allMarked(run.totalQuestions);
-    return std::all_of(reviewPool_.begin(), reviewPool_.end(),
+    return std::all_of(run.reviewPool.begin(), run.reviewPool.end(),
                        [this](int n) { return vars_.drawnSet.marked(n); });
 }
 
 void QuizEngine::noteMiss() {
     if (run.currentNumber)
-        missed_.push_back(*run.currentNumber);
+        run.missed.push_back(*run.currentNumber);
 }
 
-void QuizEngine::judge(const std::string& answer) {
-    if (kind_.judgeAnswer(ctx_, answer)) {
+void QuizEngine::judge(const GivenAnswer& given) {
+    if (kind_.judge(run.question, given)) {
         control(player::rightPicture).visible = true;
         ++run.correctCount;
         ctx_.platform.beep();
@@ -59,33 +54,31 @@ void QuizEngine::judge(const std::string& answer) {
         control(player::wrongPicture).visible = true;
         noteMiss();
     }
-    run.rateText = rateText(run.correctCount, run.askedCount);
+    run.rate = Rate::of(run.correctCount, run.askedCount);
 }
 
 void QuizEngine::runFinished() {
-    lastMissed_ = missed_;
+    lastMissed_ = run.missed;
     ctx_.window.setMenuEnabled(menu::reviewMissed, !lastMissed_.empty());
     if (onRunFinished)
         onRunFinished();
 }
 
-EndPicture QuizEngine::rating(double threshold) const {
-    const double r = rate();
-    if (r == 100)
+EndPicture QuizEngine::answerRating() const {
+    if (run.rate.perfect())
         return EndPicture::Perfect;
-    return r >= threshold ? EndPicture::Taihen : EndPicture::Syuryo;
-}
-
-void QuizEngine::showEndPicture(EndPicture picture) {
-    run.endPicture = picture;
-    if (const auto box = endPictureBox(picture))
-        control(*box).visible = true;
+    return run.rate.atLeast(rules_.answerEndThreshold) ? EndPicture::Taihen : EndPicture::Syuryo;
 }
 
 void QuizEngine::startCountdown() {
-    vars_.byou = vars_.tflg;
-    if (vars_.tflg != 0)
+    run.secondsLeft = vars_.answerSeconds;
+    if (vars_.answerSeconds != 0)
         control(player::countdownTimer).enabled = true;
+}
+
+void QuizEngine::hideAnswerPictures() {
+    control(player::rightPicture).visible = false;
+    control(player::wrongPicture).visible = false;
 }
 
 void QuizEngine::stopCountdown() {
@@ -110,9 +103,10 @@ QuizEngine::Draw QuizEngine::drawQuestion() {
         const double r = ctx_.platform.random();
         int n = 0;
         if (reviewing()) {
+            const std::vector<int>& pool = run.reviewPool;
             const auto k =
-                static_cast<std::size_t>(std::floor(static_cast<double>(reviewPool_.size()) * r));
-            n = reviewPool_[std::min(k, reviewPool_.size() - 1)];
+                static_cast<std::size_t>(std::floor(static_cast<double>(pool.size()) * r));
+            n = pool[std::min(k, pool.size() - 1)];
         } else {
             // A count below zero (a damaged or hostile header) draws as zero does: number 1
             // only, as the check above counts it. Numbers below 1 name no record and are never
@@ -128,9 +122,9 @@ QuizEngine::Draw QuizEngine::drawQuestion() {
         if (rules_.countOnDraw) {
             ++run.askedCount;
             if (run.askedCount == length)
-                vars_.flag = 1;
+                vars_.lastQuestionShown = true;
         } else if (length == run.askedCount + 1) {
-            vars_.flag = 1;
+            vars_.lastQuestionShown = true;
         }
     }
     return Draw::Drawn;
@@ -142,14 +136,12 @@ void QuizEngine::askQuestion() {
         kind_.clearQuestion(ctx_);
         startCountdown();
     } else {
-        control(player::rightPicture).visible = false;
-        control(player::wrongPicture).visible = false;
+        hideAnswerPictures();
         kind_.clearQuestion(ctx_);
     }
     ctx_.platform.reseedFromClock();
     kind_.prepareAsk(ctx_);
-    control(player::rightPicture).visible = false;
-    control(player::wrongPicture).visible = false;
+    hideAnswerPictures();
     control(controls_.correctAnswer).visible = false;
     run.currentNumber.reset();
     run.questionOpen = false;
@@ -165,7 +157,8 @@ void QuizEngine::askQuestion() {
     }
     if (serial != serial_)
         return;
-    kind_.showQuestion(ctx_, *run.currentNumber);
+    run.question = kind_.readQuestion(ctx_, *run.currentNumber);
+    kind_.showQuestion(ctx_, run.question);
     if (rules_.askButtonConfirms) {
         control(player::ask).text = kConfirm;
     } else {
@@ -175,28 +168,44 @@ void QuizEngine::askQuestion() {
     run.questionOpen = true;
     if (!rules_.countdownBeforeDraw)
         startCountdown();
-    kind_.finishAsk(ctx_);
 }
 
 void QuizEngine::finishWithoutQuestion() {
     // Nothing is left to draw: the run ends here, rated by the answers given so far.
-    control(player::countdownTimer).enabled = false;
-    control(player::countdown).visible = false;
-    control(player::ask).enabled = false;
-    showEndPicture(run.askedCount > 0 ? rating(rules_.answerEndThreshold) : EndPicture::Syuryo);
-    vars_.flag = 1;
-    runFinished();
+    vars_.lastQuestionShown = true;
+    finishRun(run.askedCount > 0 ? answerRating() : EndPicture::Syuryo);
 }
 
-void QuizEngine::recordAnswer(const std::string& answer) {
+void QuizEngine::askClicked() {
+    if (!run.questionOpen) {
+        if (!run.over())
+            askQuestion();
+        return;
+    }
+    if (rules_.askButtonConfirms)
+        if (const std::optional<GivenAnswer> typed = kind_.confirmedAnswer(ctx_))
+            recordAnswer(*typed);
+}
+
+void QuizEngine::answer(const GivenAnswer& given) {
+    if (!run.questionOpen)
+        return;
+    // A click that names no choice shown (below or past the list) answers nothing.
+    if (const auto* picked = std::get_if<PickedChoice>(&given))
+        if (picked->index < 0 || picked->index >= static_cast<int>(run.question.choices.size()))
+            return;
+    recordAnswer(given);
+}
+
+void QuizEngine::recordAnswer(const GivenAnswer& given) {
     run.questionOpen = false;
     if (rules_.countOnDraw) {
-        if (vars_.flag2 == 1)
+        if (vars_.showAnswerAfterEach)
             kind_.revealAnswer(ctx_, true);
         control(player::ask).enabled = true;
-        judge(answer);
-        if (vars_.flag == 1) {
-            finishRun(rules_.answerEndThreshold);
+        judge(given);
+        if (vars_.lastQuestionShown) {
+            finishRun(answerRating());
         } else {
             kind_.lockAnswer(ctx_);
             stopCountdown();
@@ -206,20 +215,22 @@ void QuizEngine::recordAnswer(const std::string& answer) {
     if (rules_.hideCountdownFirstOnAnswer)
         control(player::countdown).visible = false;
     ++run.askedCount;
-    judge(answer);
+    judge(given);
     kind_.lockAnswer(ctx_);
-    if (vars_.flag2 == 1)
+    if (vars_.showAnswerAfterEach)
         kind_.revealAnswer(ctx_, true);
-    if (vars_.flag == 1) {
-        finishRun(rules_.answerEndThreshold);
+    if (vars_.lastQuestionShown) {
+        finishRun(answerRating());
     } else {
         control(player::ask).enabled = true;
         stopCountdown();
     }
 }
 
-void QuizEngine::finishRun(double threshold) {
-    showEndPicture(rating(threshold));
+void QuizEngine::finishRun(EndPicture picture) {
+    run.endPicture = picture;
+    if (const auto box = endPictureBox(picture))
+        control(*box).visible = true;
     control(player::ask).enabled = false;
     stopCountdown();
     runFinished();
@@ -228,37 +239,38 @@ void QuizEngine::finishRun(double threshold) {
 void QuizEngine::countdownTick() {
     ui::ControlState& jikan = control(player::countdown);
     jikan.visible = true;
-    --vars_.byou;
-    jikan.text = "残り " + decimalText(vars_.byou) + " 秒";
-    if (vars_.byou < 10)
+    --run.secondsLeft;
+    jikan.text = "残り " + decimalText(run.secondsLeft) + " 秒";
+    if (run.secondsLeft < rules_.beepBelowSeconds)
         ctx_.platform.beep();
-    if (vars_.byou != 0)
-        return;
-    jikan.text = kTimeUp;
+    if (run.secondsLeft == 0)
+        timeUp();
+}
+
+void QuizEngine::timeUp() {
+    control(player::countdown).text = kTimeUp;
     control(player::countdownTimer).enabled = false;
     run.questionOpen = false;
     kind_.lockAnswer(ctx_);
     if (!rules_.countOnDraw)
         ++run.askedCount;
     noteMiss();
-    run.rateText = rateText(run.correctCount, run.askedCount);
-    if (vars_.flag != 1) {
-        if (vars_.flag2 == 1)
+    run.rate = Rate::of(run.correctCount, run.askedCount);
+    if (!vars_.lastQuestionShown) {
+        if (vars_.showAnswerAfterEach)
             kind_.revealAnswer(ctx_, false);
         control(player::ask).enabled = true;
-    } else if (rate() >= 80) {
-        if (vars_.flag2 == 1)
-            kind_.revealAnswer(ctx_, true);
-        control(player::ask).enabled = false;
-        showEndPicture(EndPicture::Taihen);
-    } else {
-        if (vars_.flag2 == 1)
-            kind_.revealAnswer(ctx_, false);
-        control(player::ask).enabled = false;
-        showEndPicture(EndPicture::Syuryo);
+        return;
     }
-    if (vars_.flag == 1)
-        runFinished();
+    // A run that ends on a time-up shows the explanation with the answer only when it still
+    // rates taihen.
+    const bool good = run.rate.atLeast(rules_.timeUpEndThreshold);
+    if (vars_.showAnswerAfterEach)
+        kind_.revealAnswer(ctx_, good);
+    control(player::ask).enabled = false;
+    run.endPicture = good ? EndPicture::Taihen : EndPicture::Syuryo;
+    control(*endPictureBox(run.endPicture)).visible = true;
+    runFinished();
 }
 
 void QuizEngine::restartRun() {
@@ -266,21 +278,21 @@ void QuizEngine::restartRun() {
     vars_.drawnSet.clear();
     run.askedCount = 0;
     run.correctCount = 0;
-    run.rateText = "0";
+    run.rate = {};
     control(player::question).text.clear();
     run.currentNumber.reset();
     run.questionOpen = false;
     run.endPicture = EndPicture::None;
     control(player::ask).enabled = true;
-    vars_.flag = 0;
+    vars_.lastQuestionShown = false;
     for (const ui::ControlId picture :
          {player::rightPicture, player::wrongPicture, player::perfectPicture, player::goodPicture,
           player::endPicture})
         control(picture).visible = false;
     stopCountdown();
     kind_.clearForRestart(ctx_);
-    missed_.clear();
-    reviewPool_.clear();
+    run.missed.clear();
+    run.reviewPool.clear();
 }
 
 void QuizEngine::reviewMissed() {
@@ -290,13 +302,13 @@ void QuizEngine::reviewMissed() {
     std::sort(pool.begin(), pool.end());
     pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
     restartRun();
-    reviewPool_ = std::move(pool);
+    run.reviewPool = std::move(pool);
 }
 
 void QuizEngine::forgetMissed() {
-    missed_.clear();
+    run.missed.clear();
     lastMissed_.clear();
-    reviewPool_.clear();
+    run.reviewPool.clear();
     ctx_.window.setMenuEnabled(menu::reviewMissed, false);
 }
 

@@ -25,8 +25,12 @@ public:
     // Told when a run has finished, its end picture shown: the results record notes it.
     std::function<void()> onRunFinished;
 
+    // A click on the ask button: asks the next question, or (where the button confirms)
+    // records the answer typed to the question on screen.
+    void askClicked();
     void askQuestion();
-    void recordAnswer(const std::string& answer) override;
+    // Records an answer to the question on screen; nothing when no question is open.
+    void answer(const GivenAnswer& given) override;
     void countdownTick();
     void restartRun();
     // Starts a run over exactly the questions answered wrongly or timed out in the last
@@ -35,11 +39,10 @@ public:
     // The window opens afresh: no run has finished yet, so nothing can be reviewed.
     void forgetMissed();
 
-    // Questions missed so far in this run, and in the last run that finished.
-    const std::vector<int>& missed() const { return missed_; }
+    // Questions missed in the last run that finished.
     const std::vector<int>& lastMissed() const { return lastMissed_; }
     // Whether the run on screen goes over missed questions only.
-    bool reviewing() const { return !reviewPool_.empty(); }
+    bool reviewing() const { return run.reviewing(); }
 
     // Labels that show the run's fields.
     void refreshViews();
@@ -64,19 +67,24 @@ private:
     Draw drawQuestion();
     void startCountdown();
     void stopCountdown();
-    void finishRun(double threshold);
-    // The end picture a run rated now would show, given its threshold for taihen.
-    EndPicture rating(double threshold) const;
-    void showEndPicture(EndPicture picture);
+    void recordAnswer(const GivenAnswer& given);
+    void timeUp();
+    // Ends the run on `picture`: no more asking, no countdown, the results noted.
+    void finishRun(EndPicture picture);
+    // The end picture of a run that ends on an answer, rated now.
+    EndPicture answerRating() const;
     void finishWithoutQuestion();
-    double rate() const;
+    // The ask button as the run leaves it: enabled while a question can be asked (or, where
+    // it confirms, answered), captioned "確定" while it confirms.
+    void showAskButton(bool confirming);
+    void hideAnswerPictures();
     // The number of questions this run asks: the question limit, or the questions reviewed.
     int runLength() const;
     bool allDrawn() const;
     void noteMiss();
     // Judges an answer: the right or wrong picture, the beep for a right one, the counts and
     // the rate.
-    void judge(const std::string& answer);
+    void judge(const GivenAnswer& given);
     void runFinished();
 
     ui::ControlState& control(ui::ControlId id) { return ctx_.window[id]; }
@@ -87,9 +95,7 @@ private:
     PlayerVariables& vars_;
     PlayerContext ctx_;
     std::uint64_t serial_ = 0;
-    std::vector<int> missed_;
     std::vector<int> lastMissed_;
-    std::vector<int> reviewPool_; // sorted question numbers; empty in a normal run
 };
 
 } // namespace quiz

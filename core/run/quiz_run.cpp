@@ -38,15 +38,16 @@ std::optional<ui::ControlId> endPictureBox(EndPicture picture) {
     return std::nullopt;
 }
 
-std::string rateText(int correct, int asked) {
+Rate Rate::of(int correct, int asked) {
     if (asked <= 0)
-        return "0";
-    const long long tenths = 1000LL * correct / asked; // floor for non-negative values
-    const long long whole = tenths / 10;
-    const long long tenth = tenths % 10;
-    std::string s = std::to_string(whole);
-    if (tenth != 0)
-        s += "." + std::to_string(tenth);
+        return {};
+    return {static_cast<int>(1000LL * correct / asked)}; // floor for non-negative values
+}
+
+std::string Rate::text() const {
+    std::string s = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        s += "." + std::to_string(tenths % 10);
     return s;
 }
 

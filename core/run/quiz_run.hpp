@@ -1,6 +1,7 @@
 #pragma once
 // The state of a quiz run and what outlives the player window.
 
+#include "core/run/drawn_question.hpp"
 #include "core/window/control_id.hpp"
 
 #include <cstdint>
@@ -33,33 +34,58 @@ enum class EndPicture { None, Perfect, Taihen, Syuryo };
 // The image box that shows `picture`; nothing for None.
 std::optional<ui::ControlId> endPictureBox(EndPicture picture);
 
-// The state of one quiz run. The player window's counter labels are views of these fields;
-// the engine shows the end picture named here.
+// The rate of correct answers in tenths of a percent, cut (not rounded): 666 for 2 of 3.
+struct Rate {
+    int tenths = 0;
+
+    static Rate of(int correct, int asked);
+    // As the rate label shows it, to one decimal without a trailing zero: "66.6", "100", "0".
+    std::string text() const;
+    bool perfect() const { return tenths == 1000; }
+    bool atLeast(int percent) const { return tenths >= percent * 10; }
+    friend bool operator==(Rate, Rate) = default;
+};
+
+// The state of one quiz run, from which the engine decides and the player window's labels,
+// captions and pictures are written; nothing is read back from them.
 struct QuizRun {
     int askedCount = 0;
     int correctCount = 0;
-    std::string rateText = "0";
+    // Worked out when an answer is judged or a question times out.
+    Rate rate;
     std::optional<int> currentNumber;
     int totalQuestions = 0;
+    // The question drawn last; shown while `currentNumber` is set.
+    DrawnQuestion question;
     // The question on screen takes an answer: asked, and neither answered nor timed out.
     bool questionOpen = false;
+    // Seconds left in the countdown of the question on screen.
+    int secondsLeft = 0;
     // Set when the run finishes; a run is over exactly when its end picture is shown.
     EndPicture endPicture = EndPicture::None;
+    // Questions answered wrongly or timed out so far, in the order they were missed.
+    std::vector<int> missed;
+    // Sorted question numbers a review run asks; empty in a normal run.
+    std::vector<int> reviewPool;
 
     bool over() const { return endPicture != EndPicture::None; }
+    bool reviewing() const { return !reviewPool.empty(); }
 };
 
-// Variables of the player window that keep their values while it is closed, for as long as
-// the program runs.
+// What the player window keeps while it is closed, for as long as the program runs.
 struct PlayerVariables {
-    std::int16_t flag = 0;  // 1 once the question on screen is the last of the quiz run
-    std::int16_t flag2 = 0; // show the correct answer after each answer (1) or not (0)
-    std::int16_t tflg = 0;  // answer time in seconds; 0 runs no countdown
-    std::int16_t byou = 0;  // seconds left in the countdown
+    // The question on screen is the last the run asks.
+    bool lastQuestionShown = false;
+    // Show the correct answer (and the explanation) after each answer.
+    bool showAnswerAfterEach = false;
+    // The answer time in seconds; 0 runs no countdown.
+    int answerSeconds = 0;
     DrawnSet drawnSet;
 };
 
 // The rate of correct answers in percent, cut (not rounded) to one decimal: "66.6", "100".
-std::string rateText(int correct, int asked);
+inline std::string rateText(int correct, int asked) {
+    return Rate::of(correct, asked).text();
+}
 
 } // namespace quiz

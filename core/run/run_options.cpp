@@ -45,14 +45,14 @@ bool handleRunOptionMenu(OptionsContext& ctx, const std::string& item) {
     }
     if (menu::showAnswerOn == item || menu::showAnswerOff == item) {
         const bool on = menu::showAnswerOn == item;
-        ctx.vars.flag2 = on ? 1 : 0;
+        ctx.vars.showAnswerAfterEach = on;
         setShowAnswerMarks(ctx.window, on);
-        saveShowAnswer(ctx.fs, ctx.settingsFile, ctx.vars.flag2);
+        saveShowAnswer(ctx.fs, ctx.settingsFile, on);
         return true;
     }
     for (const auto& [name, seconds] : menu::answerTimes) {
         if (name == item) {
-            ctx.vars.tflg = static_cast<std::int16_t>(seconds);
+            ctx.vars.answerSeconds = seconds;
             return true;
         }
     }
@@ -66,10 +66,10 @@ void applyStoredShowAnswer(ui::WindowState& window, PlayerVariables& vars,
         return;
     if (*value == 1) {
         setShowAnswerMarks(window, true);
-        vars.flag2 = 1;
+        vars.showAnswerAfterEach = true;
     } else if (*value == 0) {
         setShowAnswerMarks(window, false);
-        vars.flag2 = 0;
+        vars.showAnswerAfterEach = false;
     }
 }
 

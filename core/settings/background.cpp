@@ -28,7 +28,8 @@ std::string& colourText(BackgroundContext& ctx) {
 }
 
 void save(BackgroundContext& ctx, std::string_view mode) {
-    saveBackgroundMode(ctx.fs, ctx.settingsFile, mode, colourText(ctx), ctx.vars.flag2);
+    saveBackgroundMode(ctx.fs, ctx.settingsFile, mode, colourText(ctx),
+                       ctx.vars.showAnswerAfterEach);
 }
 
 void loadBackgroundPicture(BackgroundContext& ctx) {

@@ -120,17 +120,17 @@ bool writeSettings(FileSystem& fs, const std::string& path, const SettingsRecord
 }
 
 bool saveBackgroundMode(FileSystem& fs, const std::string& path, std::string_view mode,
-                        std::string_view colourText, int flag2) {
+                        std::string_view colourText, bool showAnswer) {
     SettingsRecord r;
     r.mode = SettingsItem::ofText(std::string(mode));
     r.colour = SettingsItem::ofText(std::string(colourText));
-    r.showAnswer = SettingsItem::ofNumber(flag2);
+    r.showAnswer = SettingsItem::ofNumber(showAnswer ? 1 : 0);
     return writeSettings(fs, path, r);
 }
 
-bool saveShowAnswer(FileSystem& fs, const std::string& path, int flag2) {
+bool saveShowAnswer(FileSystem& fs, const std::string& path, bool showAnswer) {
     SettingsRecord r = readSettings(fs, path, 2);
-    r.showAnswer = SettingsItem::ofNumber(flag2);
+    r.showAnswer = SettingsItem::ofNumber(showAnswer ? 1 : 0);
     return writeSettings(fs, path, r);
 }
 

@@ -46,11 +46,13 @@ SettingsRecord readSettings(FileSystem& fs, const std::string& path, int items =
 // Creates or replaces the file with the one line of `record`.
 bool writeSettings(FileSystem& fs, const std::string& path, const SettingsRecord& record);
 
-// Writes mode (text), colourText (text, quoted even when empty) and flag2 (number).
+// Writes mode (text), colourText (text, quoted even when empty) and whether the answer shows
+// after each question (the number 1 or 0).
 bool saveBackgroundMode(FileSystem& fs, const std::string& path, std::string_view mode,
-                        std::string_view colourText, int flag2);
-// Reads items 1 and 2, then writes them back unchanged in form with flag2 as item 3.
-bool saveShowAnswer(FileSystem& fs, const std::string& path, int flag2);
+                        std::string_view colourText, bool showAnswer);
+// Reads items 1 and 2, then writes them back unchanged in form with the answer shown after
+// each question (1 or 0) as item 3.
+bool saveShowAnswer(FileSystem& fs, const std::string& path, bool showAnswer);
 
 // The colour value of an item: a number, or text holding a decimal number, in 0..16777215;
 // absent gives 0. Anything else (empty text, other text, a value out of range) is no colour.

@@ -25,8 +25,8 @@ void PlayerWindow::noteFinishedRun() {
                      header_.name(),
                      run.askedCount,
                      run.correctCount,
-                     run.rateText,
-                     vars_.tflg,
+                     run.rate.text(),
+                     vars_.answerSeconds,
                      engine_.lastMissed(),
                      platform_.userName()};
     // Play goes on whatever happens to the record; a line that could not be added is told.
@@ -70,15 +70,14 @@ void PlayerWindow::open() {
     else
         colourText.clear();
     applyStoredShowAnswer(state(), vars_, settings.showAnswer);
-    vars_.tflg = 20;
+    vars_.answerSeconds = profile_.rules.openingAnswerSeconds;
     engine_.kindWindowOpened();
     engine_.refreshViews();
 }
 
 void PlayerWindow::onClick(const std::string& control) {
-    const ui::ControlState& ask = state()[player::ask];
-    if (control == player::ask && ask.enabled && ask.text == "出題") {
-        engine_.askQuestion();
+    if (control == player::ask) {
+        engine_.askClicked();
         return;
     }
     engine_.kindClick(control);

@@ -76,7 +76,7 @@ void Program::closePlayer() {
 
 void Program::leaveForEditor() {
     vars_.drawnSet.clear();
-    vars_.flag = 0;
+    vars_.lastQuestionShown = false;
     if (editor_) {
         editorOpen_ = true;
         editor_->openEditor();

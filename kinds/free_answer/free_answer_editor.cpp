@@ -28,19 +28,17 @@ FreeAnswerEditor::FreeAnswerEditor(FreeAnswerRecords& records)
                               .overwriteCaption = "問題の作成",
                               .showBeeps = true}) {}
 
+void FreeAnswerEditor::windowOpened() {
+    modes_.fill(ui::InputMode::Japanese);
+}
+
 bool FreeAnswerEditor::onClick(ui::WindowState& w, const std::string& control) {
-    for (const auto& [button, box] : kModeButtons) {
-        if (button != control)
-            continue;
-        ui::ControlState& b = w[button];
-        if (b.text == "全角") {
-            w[box].imeOn = false;
-            b.text = "英数";
-        } else if (b.text == "英数") {
-            w[box].imeOn = true;
-            b.text = "全角";
+    for (std::size_t k = 0; k < kModeButtons.size(); ++k) {
+        const auto& [button, box] = kModeButtons[k];
+        if (button == control) {
+            modes_[k] = ui::switchInputMode(w, button, box, modes_[k]);
+            return true;
         }
-        return true;
     }
     return false;
 }

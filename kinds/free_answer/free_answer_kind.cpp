@@ -20,11 +20,6 @@ void closePicture(PlayerContext& ctx) {
 
 } // namespace
 
-void readFreeAnswerQuestion(FileSystem& fs, long long n, FreeAnswerRecords& records) {
-    readRecord(fs, kFreeAnswerQuestionFile, n, records.question);
-    readRecord(fs, kFreeAnswerExtraFile, n, records.extra);
-}
-
 void FreeAnswerKind::clearQuestion(PlayerContext& ctx) {
     ctx.window[player::picture].picture = {};
     closePicture(ctx);
@@ -33,47 +28,59 @@ void FreeAnswerKind::clearQuestion(PlayerContext& ctx) {
         ctx.window[box].text.clear();
 }
 
-void FreeAnswerKind::showQuestion(PlayerContext& ctx, int n) {
-    ui::WindowState& w = ctx.window;
+DrawnQuestion FreeAnswerKind::readQuestion(PlayerContext& ctx, int n) {
     readRecord(ctx.fs, kFreeAnswerQuestionFile, n, records_.question);
-    const FreeAnswerQuestionRecord& q = records_.question;
-    w[player::question].text = q.question();
-    w[acceptedAnswer1].text = q.answer1();
-    w[correctAnswer].text = trimBlanks(q.answer1());
     readRecord(ctx.fs, kFreeAnswerExtraFile, n, records_.extra);
+    const FreeAnswerQuestionRecord& r = records_.question;
     const FreeAnswerExtraRecord& e = records_.extra;
-    w[explanation].text = e.explanation();
-    w[acceptedAnswer2].text = e.answer2();
-    if (!trimBlanks(e.answer2()).empty())
-        w[correctAnswer].text = trimBlanks(q.answer1()) + kOr + trimBlanks(e.answer2());
-    w[acceptedAnswer3].text = e.answer3();
-    if (!trimBlanks(e.answer3()).empty())
-        w[correctAnswer].text = trimBlanks(w[correctAnswer].text) + kOr + trimBlanks(e.answer3());
-    const std::string picture = trimBlanks(q.picture());
-    if (!picture.empty()) {
-        w[player::picture].picture = ctx.platform.loadPicture(picture).value_or(ui::Picture{});
+    DrawnQuestion q;
+    q.number = n;
+    q.text = r.question();
+    q.explanation = e.explanation();
+    q.picture = trimBlanks(r.picture());
+    q.acceptedAnswers = {r.answer1(), e.answer2(), e.answer3()};
+    // "a または b または c": the first answer, then each further one that is not blank.
+    q.correctAnswerShown = trimBlanks(r.answer1());
+    for (const std::string& further : {e.answer2(), e.answer3()})
+        if (!trimBlanks(further).empty())
+            q.correctAnswerShown = trimBlanks(q.correctAnswerShown) + kOr + trimBlanks(further);
+    return q;
+}
+
+void FreeAnswerKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q) {
+    ui::WindowState& w = ctx.window;
+    w[player::question].text = q.text;
+    for (std::size_t k = 0; k < std::size(kAnswerBoxes); ++k)
+        w[kAnswerBoxes[k]].text = q.acceptedAnswers.at(k);
+    w[correctAnswer].text = q.correctAnswerShown;
+    w[explanation].text = q.explanation;
+    if (!q.picture.empty()) {
+        w[player::picture].picture = ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
         if (ctx.pictures)
             ctx.pictures->showPicture(w[player::picture].picture);
     }
 }
 
-bool FreeAnswerKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
+bool FreeAnswerKind::judge(const DrawnQuestion& q, const GivenAnswer& given) const {
+    const TypedAnswer* typed = std::get_if<TypedAnswer>(&given);
+    if (!typed)
+        return false;
     // Both sides as they would be stored: 〜 typed matches ～ stored, and so on.
     if (judging_ == Judging::Gentle) {
-        const std::string typed = foldForGentleMatch(asStored(answer));
-        if (typed.empty())
+        const std::string folded = foldForGentleMatch(asStored(typed->text));
+        if (folded.empty())
             return false;
-        for (ControlId box : kAnswerBoxes) {
-            const std::string accepted = foldForGentleMatch(asStored(ctx.window[box].text));
-            if (!accepted.empty() && accepted == typed)
+        for (const std::string& accepted : q.acceptedAnswers) {
+            const std::string a = foldForGentleMatch(asStored(accepted));
+            if (!a.empty() && a == folded)
                 return true;
         }
         return false;
     }
-    const std::string typed = asStored(answer);
-    for (ControlId box : kAnswerBoxes) {
-        const std::string accepted = asStored(trimBlanks(ctx.window[box].text));
-        if (!accepted.empty() && accepted == typed)
+    const std::string exact = asStored(typed->text);
+    for (const std::string& accepted : q.acceptedAnswers) {
+        const std::string a = asStored(trimBlanks(accepted));
+        if (!a.empty() && a == exact)
             return true;
     }
     return false;
@@ -109,28 +116,19 @@ void FreeAnswerKind::openAnswer(PlayerContext& ctx) {
     ctx.window.setFocus(answerBox);
 }
 
-bool FreeAnswerKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {
-    ui::WindowState& w = ctx.window;
-    if (control == player::ask) {
-        if (w[player::ask].enabled && w[player::ask].text != "出題")
-            answerer.recordAnswer(w[answerBox].text);
-        return true;
-    }
-    if (control == inputModeButton) {
-        ui::ControlState& button = w[inputModeButton];
-        if (button.text == "英数") {
-            w[answerBox].imeOn = true;
-            button.text = "全角";
-        } else if (button.text == "全角") {
-            w[answerBox].imeOn = false;
-            button.text = "英数";
-        }
-        return true;
-    }
-    return false;
+std::optional<GivenAnswer> FreeAnswerKind::confirmedAnswer(PlayerContext& ctx) {
+    return TypedAnswer{ctx.window[answerBox].text};
+}
+
+bool FreeAnswerKind::onClick(PlayerContext& ctx, Answerer&, const std::string& control) {
+    if (control != inputModeButton)
+        return false;
+    answerInput_ = ui::switchInputMode(ctx.window, inputModeButton, answerBox, answerInput_);
+    return true;
 }
 
 void FreeAnswerKind::windowOpened(PlayerContext& ctx) {
+    answerInput_ = kOpeningAnswerInput;
     // Exact judging unless the folder remembers the other choice; the design checks "厳密".
     judging_ = readJudging(ctx.fs);
     showJudging(ctx.window, judging_);

@@ -22,48 +22,63 @@ void MultipleChoiceKind::clearQuestion(PlayerContext& ctx) {
     ctx.window[player::picture].picture = {};
 }
 
-void MultipleChoiceKind::showQuestion(PlayerContext& ctx, int n) {
-    ui::WindowState& w = ctx.window;
-    ui::ControlState& list = w[choiceList];
-    list.items.clear();
-    list.row = -1;
-    list.enabled = true;
+DrawnQuestion MultipleChoiceKind::readQuestion(PlayerContext& ctx, int n) {
     readRecord(ctx.fs, kMultipleChoiceQuestionFile, n, records_.question);
-    const MultipleChoiceQuestionRecord& q = records_.question;
-    w[player::question].text = q.question();
-    w[correctAnswer].text = decimalText(q.correct());
-    std::string& atari = w[correctChoice].text;
-    if (q.correct() >= 1 && q.correct() <= 3)
-        atari = q.choice(q.correct());
-    atari = trimBlanks(atari);
+    const MultipleChoiceQuestionRecord& r = records_.question;
+    DrawnQuestion q;
+    q.number = n;
+    q.text = r.question();
+    // A stored number that names no choice leaves the correct text of the question before.
+    if (r.correct() >= 1 && r.correct() <= 3)
+        correctChoiceText_ = trimBlanks(r.choice(r.correct()));
+    q.correctChoiceText = correctChoiceText_;
     ctx.platform.reseedFromClock();
     const int s = static_cast<int>(std::floor(6 * ctx.platform.random())) + 1;
     for (int k : shuffleOrder(s))
-        list.items.push_back(q.choice(k));
-    const std::string picture = trimBlanks(q.picture());
-    w[player::picture].picture =
-        picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
+        q.choices.push_back(r.choice(k));
+    q.picture = trimBlanks(r.picture());
     readRecord(ctx.fs, kMultipleChoiceExplanationFile, n, records_.explanation);
-    w[explanation].text = records_.explanation.explanation();
+    q.explanation = records_.explanation.explanation();
+    // The correct answer as shown: the position of the correct choice in the list, or the
+    // stored number when no choice shown is the correct one.
+    q.correctAnswerShown = decimalText(r.correct());
+    for (std::size_t k = 0; k < q.choices.size(); ++k) {
+        if (trimBlanks(q.choices[k]) == q.correctChoiceText) {
+            q.correctAnswerShown = decimalText(static_cast<long long>(k) + 1);
+            break;
+        }
+    }
+    return q;
+}
+
+void MultipleChoiceKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q) {
+    ui::WindowState& w = ctx.window;
+    ui::ControlState& list = w[choiceList];
+    list.items = q.choices;
+    list.row = -1;
+    list.enabled = true;
+    w[player::question].text = q.text;
+    w[correctAnswer].text = q.correctAnswerShown;
+    w[correctChoice].text = q.correctChoiceText;
+    w[player::picture].picture = q.picture.empty()
+                                     ? ui::Picture{}
+                                     : ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
+    w[explanation].text = q.explanation;
+}
+
+void MultipleChoiceKind::windowOpened(PlayerContext&) {
+    correctChoiceText_.clear();
 }
 
 void MultipleChoiceKind::openAnswer(PlayerContext& ctx) {
     ctx.window.setFocus(choiceList);
 }
 
-void MultipleChoiceKind::finishAsk(PlayerContext& ctx) {
-    ui::WindowState& w = ctx.window;
-    const std::vector<std::string>& items = w[choiceList].items;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (trimBlanks(items[k]) == w[correctChoice].text) {
-            w[correctAnswer].text = decimalText(static_cast<long long>(k) + 1);
-            return;
-        }
-    }
-}
-
-bool MultipleChoiceKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
-    return trimBlanks(answer) == ctx.window[correctChoice].text;
+bool MultipleChoiceKind::judge(const DrawnQuestion& q, const GivenAnswer& given) const {
+    const PickedChoice* picked = std::get_if<PickedChoice>(&given);
+    if (!picked || picked->index < 0 || picked->index >= static_cast<int>(q.choices.size()))
+        return false;
+    return trimBlanks(q.choices[static_cast<std::size_t>(picked->index)]) == q.correctChoiceText;
 }
 
 void MultipleChoiceKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
@@ -101,13 +116,11 @@ bool MultipleChoiceKind::onClick(PlayerContext& ctx, Answerer&, const std::strin
     return false;
 }
 
-bool MultipleChoiceKind::onListClick(PlayerContext& ctx, Answerer& answerer,
-                                     const std::string& list, int row) {
+bool MultipleChoiceKind::onListClick(PlayerContext&, Answerer& answerer, const std::string& list,
+                                     int row) {
     if (list != choiceList)
         return false;
-    const ui::ControlState& l = ctx.window[choiceList];
-    if (l.enabled && row >= 0 && row < static_cast<int>(l.items.size()))
-        answerer.recordAnswer(l.items[static_cast<std::size_t>(row)]);
+    answerer.answer(PickedChoice{row});
     return true;
 }
 

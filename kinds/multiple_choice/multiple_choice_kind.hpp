@@ -22,22 +22,24 @@ public:
     explicit MultipleChoiceKind(MultipleChoiceRecords& records) : records_(records) {}
 
     void clearQuestion(PlayerContext& ctx) override;
-    void showQuestion(PlayerContext& ctx, int n) override;
+    DrawnQuestion readQuestion(PlayerContext& ctx, int n) override;
+    void showQuestion(PlayerContext& ctx, const DrawnQuestion& question) override;
     // The keyboard focus goes to the choice list while a question is open, and back to
     // "出題" after.
     void openAnswer(PlayerContext& ctx) override;
-    bool judgeAnswer(PlayerContext& ctx, const std::string& answer) override;
+    bool judge(const DrawnQuestion& question, const GivenAnswer& given) const override;
     void revealAnswer(PlayerContext& ctx, bool withExplanation) override;
     void lockAnswer(PlayerContext& ctx) override;
     void clearForRestart(PlayerContext& ctx) override;
-    // Writes the position of the correct choice into the correct-answer label.
-    void finishAsk(PlayerContext& ctx) override;
     bool onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) override;
     bool onListClick(PlayerContext& ctx, Answerer& answerer, const std::string& list,
                      int row) override;
 
+    void windowOpened(PlayerContext& ctx) override;
+
 private:
     MultipleChoiceRecords& records_;
+    std::string correctChoiceText_; // of the last question whose number named a choice
 };
 
 } // namespace quiz

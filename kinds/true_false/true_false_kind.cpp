@@ -1,6 +1,7 @@
 #include "kinds/true_false/true_false_kind.hpp"
 
 #include "core/records/fields.hpp"
+#include "core/records/mark.hpp"
 #include "kinds/true_false/player_design.hpp"
 
 namespace quiz {
@@ -9,9 +10,6 @@ using namespace true_false_player;
 
 namespace {
 
-constexpr const char* kRight = "○";
-constexpr const char* kWrong = "×";
-
 void enableMarks(ui::WindowState& w, bool on) {
     w[rightButton].enabled = on;
     w[wrongButton].enabled = on;
@@ -19,38 +17,41 @@ void enableMarks(ui::WindowState& w, bool on) {
 
 } // namespace
 
-std::string answerMark(std::int16_t value) {
-    if (value == -1)
-        return kRight;
-    if (value == 0)
-        return kWrong;
-    return {};
-}
-
 void TrueFalseKind::clearQuestion(PlayerContext& ctx) {
     ctx.window[player::picture].picture = {};
     ctx.window[explanation].visible = false;
 }
 
-void TrueFalseKind::showQuestion(PlayerContext& ctx, int n) {
-    ui::WindowState& w = ctx.window;
-    enableMarks(w, true);
+DrawnQuestion TrueFalseKind::readQuestion(PlayerContext& ctx, int n) {
     readRecord(ctx.fs, kTrueFalseFile, n, records_.question);
     const TrueFalseRecord& r = records_.question;
-    w[player::question].text = r.question();
-    w[explanation].text = r.explanation();
-    w[correctAnswer].text = answerMark(r.answerValue());
-    const std::string picture = trimBlanks(r.picture());
-    w[player::picture].picture =
-        picture.empty() ? ui::Picture{} : ctx.platform.loadPicture(picture).value_or(ui::Picture{});
+    DrawnQuestion q;
+    q.number = n;
+    q.text = r.question();
+    q.explanation = r.explanation();
+    q.picture = trimBlanks(r.picture());
+    q.correctMark = markIn(TrueFalseRecord::answerField, r.view());
+    return q;
+}
+
+void TrueFalseKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q) {
+    ui::WindowState& w = ctx.window;
+    enableMarks(w, true);
+    w[player::question].text = q.text;
+    w[explanation].text = q.explanation;
+    w[correctAnswer].text = q.correctMark ? std::string(markText(*q.correctMark)) : std::string();
+    w[player::picture].picture = q.picture.empty()
+                                     ? ui::Picture{}
+                                     : ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
 }
 
 void TrueFalseKind::openAnswer(PlayerContext& ctx) {
     ctx.window.setFocus(rightButton);
 }
 
-bool TrueFalseKind::judgeAnswer(PlayerContext& ctx, const std::string& answer) {
-    return ctx.window[correctAnswer].text == answer;
+bool TrueFalseKind::judge(const DrawnQuestion& q, const GivenAnswer& given) const {
+    const Mark* mark = std::get_if<Mark>(&given);
+    return mark && q.correctMark == *mark;
 }
 
 void TrueFalseKind::revealAnswer(PlayerContext& ctx, bool withExplanation) {
@@ -76,8 +77,7 @@ void TrueFalseKind::clearForRestart(PlayerContext& ctx) {
 bool TrueFalseKind::onClick(PlayerContext& ctx, Answerer& answerer, const std::string& control) {
     ui::WindowState& w = ctx.window;
     if (control == rightButton || control == wrongButton) {
-        if (w[control].enabled)
-            answerer.recordAnswer(control == rightButton ? kRight : kWrong);
+        answerer.answer(control == rightButton ? Mark::Right : Mark::Wrong);
         return true;
     }
     if (control == player::picture || control == explanation) {

@@ -11,18 +11,16 @@ struct TrueFalseRecords {
     TrueFalseRecord question;
 };
 
-// The mark of a stored answer: "○" for -1, "×" for 0, nothing for any other value.
-std::string answerMark(std::int16_t value);
-
 class TrueFalseKind final : public QuestionKind {
 public:
     explicit TrueFalseKind(TrueFalseRecords& records) : records_(records) {}
 
     void clearQuestion(PlayerContext& ctx) override;
-    void showQuestion(PlayerContext& ctx, int n) override;
+    DrawnQuestion readQuestion(PlayerContext& ctx, int n) override;
+    void showQuestion(PlayerContext& ctx, const DrawnQuestion& question) override;
     // The keyboard focus goes to "○" while a question is open, and back to "出題" after.
     void openAnswer(PlayerContext& ctx) override;
-    bool judgeAnswer(PlayerContext& ctx, const std::string& answer) override;
+    bool judge(const DrawnQuestion& question, const GivenAnswer& given) const override;
     void revealAnswer(PlayerContext& ctx, bool withExplanation) override;
     void lockAnswer(PlayerContext& ctx) override;
     void clearForRestart(PlayerContext& ctx) override;

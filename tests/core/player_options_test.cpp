@@ -21,8 +21,8 @@ TEST(PlayerOpening, EmptyFolderGivesEmptyCaptionAndZeroQuestions) {
     EXPECT_EQ(t.run().totalQuestions, 0);
     EXPECT_EQ(t.file("qcount2.txt"), "");
     EXPECT_FALSE(t.fs.exists(kSettings));
-    EXPECT_EQ(t.vars().tflg, 20);
-    EXPECT_EQ(t.vars().flag2, 0);
+    EXPECT_EQ(t.vars().answerSeconds, 20);
+    EXPECT_EQ(t.vars().showAnswerAfterEach, 0);
     EXPECT_TRUE(t.w().menuChecked("mnuoff"));
     EXPECT_TRUE(t.w().menuChecked("mnuall"));
     EXPECT_EQ(t.w().background(), Colour::hex(0x008080));
@@ -50,9 +50,9 @@ TEST(PlayerOpening, ShowAnswerFollowsItemThree) {
           ShowAnswerStart{",,\"1\"\r\n", 1, 1, false}}) {
         Torema t;
         t.fs.files[kSettings] = s.file;
-        t.vars().flag2 = static_cast<std::int16_t>(s.flag2Before);
+        t.vars().showAnswerAfterEach = s.flag2Before != 0;
         t.start();
-        EXPECT_EQ(t.vars().flag2, s.flag2After) << s.file;
+        EXPECT_EQ(t.vars().showAnswerAfterEach, s.flag2After) << s.file;
         EXPECT_EQ(t.w().menuChecked("mnuon"), s.onChecked) << s.file;
         EXPECT_EQ(t.w().menuChecked("mnuoff"), !s.onChecked) << s.file;
     }
@@ -98,7 +98,7 @@ TEST(RunOptions, ShowAnswerIsSavedAtOnce) {
     t.start();
     t.player().onMenu("mnuon");
     EXPECT_EQ(t.file(kSettings), ",,1\r\n");
-    EXPECT_EQ(t.vars().flag2, 1);
+    EXPECT_EQ(t.vars().showAnswerAfterEach, 1);
     EXPECT_TRUE(t.w().menuChecked("mnuon"));
     EXPECT_FALSE(t.w().menuChecked("mnuoff"));
     EXPECT_EQ(t.w().background(), Colour::hex(0x008080));
@@ -112,7 +112,7 @@ TEST(RunOptions, ShowAnswerFailingWriteStillChangesTheFlag) {
     t.start();
     t.fs.readOnlyFolder = true;
     t.player().onMenu("mnuon");
-    EXPECT_EQ(t.vars().flag2, 1);
+    EXPECT_EQ(t.vars().showAnswerAfterEach, 1);
     EXPECT_TRUE(t.w().menuChecked("mnuon"));
     EXPECT_FALSE(t.fs.exists(kSettings));
 }
@@ -128,7 +128,7 @@ TEST(RunOptions, AnswerTimeSetsSecondsAndNoCheckMark) {
          {Item{"mnu5s", 5}, Item{"mnu10s", 10}, Item{"mnu15s", 15}, Item{"mnu20s", 20},
           Item{"mnu30s", 30}, Item{"mnu60s", 60}, Item{"mnunl", 0}}) {
         t.player().onMenu(i.name);
-        EXPECT_EQ(t.vars().tflg, i.seconds);
+        EXPECT_EQ(t.vars().answerSeconds, i.seconds);
         EXPECT_FALSE(t.w().menuChecked(i.name));
     }
     EXPECT_FALSE(t.fs.exists(kSettings));
@@ -145,7 +145,7 @@ TEST(RunOptions, ReopeningBringsBackHeaderCountAndTwentySeconds) {
     EXPECT_EQ(t.player().engine().questionLimit, 40);
     EXPECT_TRUE(t.w().menuChecked("mnuall"));
     EXPECT_FALSE(t.w().menuChecked("mnu30"));
-    EXPECT_EQ(t.vars().tflg, 20);
+    EXPECT_EQ(t.vars().answerSeconds, 20);
     EXPECT_TRUE(t.w().menuChecked("mnuoff"));
 }
 
@@ -275,7 +275,7 @@ TEST(Background, StoredWallpaperIsPaintedByTheStartupTimer) {
     EXPECT_TRUE(t.c("Time3").enabled);
     EXPECT_TRUE(t.w().paintLayer().empty());
     EXPECT_EQ(t.c("Text2").text, "");
-    EXPECT_EQ(t.vars().flag2, 0);
+    EXPECT_EQ(t.vars().showAnswerAfterEach, 0);
     t.player().onTimer("Time3");
     EXPECT_FALSE(t.c("Time3").enabled);
     EXPECT_FALSE(t.w().paintLayer().empty());

@@ -75,7 +75,7 @@ TEST(ReviewMissed, AsksExactlyTheMissedQuestionsAtRandomFromZero) {
     EXPECT_FALSE(t.c("syuryo").visible);
     EXPECT_TRUE(t.c("Command1").enabled);
     EXPECT_EQ(t.c("Command1").text, "出題");
-    EXPECT_EQ(t.vars().flag, 0);
+    EXPECT_EQ(t.vars().lastQuestionShown, 0);
     // Scripted randoms: the top of the range, then the bottom twice (drawn already).
     t.platform.randoms = {0.99, 0.0, 0.0, 0.0};
     const std::vector<int> drawn = t.play(4, {9});
@@ -84,7 +84,7 @@ TEST(ReviewMissed, AsksExactlyTheMissedQuestionsAtRandomFromZero) {
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), wrong);
     EXPECT_EQ(t.run().askedCount, 4);
     EXPECT_EQ(t.run().correctCount, 3);
-    EXPECT_EQ(t.run().rateText, "75");
+    EXPECT_EQ(t.run().rate.text(), "75");
     EXPECT_TRUE(t.c("syuryo").visible);
     EXPECT_FALSE(t.c("Command1").enabled);
     EXPECT_EQ(t.run().totalQuestions, 10); // the quiz itself is untouched

@@ -63,7 +63,7 @@ TEST(Shell, LeavingForTheEditorForgetsTheDrawnQuestions) {
     t.ask();
     t.answer(true);
     t.player().onMenu("mnumake");
-    EXPECT_EQ(t.vars().flag, 0);
+    EXPECT_EQ(t.vars().lastQuestionShown, 0);
     EXPECT_FALSE(t.platform.isOpen(t.player()));
     // Back in the player window the run starts afresh.
     t.program.editorFinished();

@@ -111,7 +111,7 @@ TEST(SorenaPlay, EndThresholdEighty) {
         t.start();
         for (int i = 0; i < c.questions; ++i) {
             t.ask();
-            EXPECT_EQ(t.vars().flag, i == c.questions - 1 ? 1 : 0);
+            EXPECT_EQ(t.vars().lastQuestionShown, i == c.questions - 1 ? 1 : 0);
             EXPECT_TRUE(t.run().questionOpen);
             EXPECT_FALSE(t.run().over());
             t.answer(i < c.correct);
@@ -133,7 +133,7 @@ TEST(SorenaPlay, TimeOutCountsAndRevealsOnlyTheMarkBeforeTheLast) {
     t.ticks(5);
     EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
     EXPECT_EQ(t.run().askedCount, 1);
-    EXPECT_EQ(t.run().rateText, "0");
+    EXPECT_EQ(t.run().rate.text(), "0");
     EXPECT_TRUE(t.c("Label2").visible);
     EXPECT_FALSE(t.c("Label3").visible);
     EXPECT_FALSE(t.c("Command2").enabled);

@@ -31,7 +31,7 @@ TEST(ToremaRun, FiveQuestionsDrawnOnceEachThenEndPicture) {
         seen.insert(*t.run().currentNumber);
         EXPECT_EQ(t.run().askedCount, i); // counted on draw
         EXPECT_EQ(t.c("Command1").text, "確定");
-        EXPECT_EQ(t.vars().flag, i == 5 ? 1 : 0);
+        EXPECT_EQ(t.vars().lastQuestionShown, i == 5 ? 1 : 0);
         t.answer(true);
     }
     EXPECT_EQ(seen.size(), 5u);
@@ -129,7 +129,7 @@ TEST(ToremaCountdown, FiveSecondsCountsDownWithBeepsThenTimesOut) {
     EXPECT_EQ(t.c("Command1").text, "出題"); // the next press asks
     EXPECT_TRUE(t.c("Command1").enabled);
     EXPECT_EQ(t.run().askedCount, 1); // counted when drawn, not again
-    EXPECT_EQ(t.run().rateText, "0");
+    EXPECT_EQ(t.run().rate.text(), "0");
     EXPECT_FALSE(t.c("seikai").visible);
     EXPECT_FALSE(t.c("fusei").visible);
 }
@@ -153,7 +153,7 @@ TEST(ToremaCountdown, UnlimitedTimeRunsNoCountdown) {
     t.player().onMenu("mnunl");
     t.ask();
     EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_EQ(t.vars().byou, 0);
+    EXPECT_EQ(t.run().secondsLeft, 0);
     EXPECT_FALSE(t.c("Label1").text.empty());
 }
 
@@ -255,7 +255,7 @@ TEST(ToremaRestart, DuringCountdownResetsEverything) {
     EXPECT_EQ(t.c("Label1").text, "");
     EXPECT_EQ(t.c("Command1").text, "出題");
     EXPECT_TRUE(t.c("Command1").enabled);
-    EXPECT_EQ(t.vars().flag, 0);
+    EXPECT_EQ(t.vars().lastQuestionShown, 0);
     // Both numbers can be drawn again.
     std::set<int> seen;
     for (int i = 0; i < 2; ++i) {

@@ -264,7 +264,7 @@ TYPED_TEST(BadInput, SettingsThatSayNothingLeaveTheDefaults) {
         Session<TypeParam> s(this->fs);
         s.start();
         EXPECT_EQ(s.w().background(), defaultGround) << bytes;
-        EXPECT_EQ(s.vars().flag2, 0) << bytes;
+        EXPECT_EQ(s.vars().showAnswerAfterEach, 0) << bytes;
         EXPECT_TRUE(s.w().menuChecked("mnuoff")) << bytes;
     }
 }
@@ -274,7 +274,7 @@ TYPED_TEST(BadInput, SettingsLongerThanOneLineAreReadFromTheFirstLineAndRewritte
     Session<TypeParam> s(this->fs);
     s.start();
     EXPECT_EQ(s.w().background(), *fixedModeColour("red"));
-    EXPECT_EQ(s.vars().flag2, 1);
+    EXPECT_EQ(s.vars().showAnswerAfterEach, 1);
     s.player().onMenu("mnuoff");
     EXPECT_EQ(this->fs.at(this->settings), "\"red\",\"\",0\r\n");
 }
@@ -297,7 +297,7 @@ TYPED_TEST(BadInput, SettingsNotValidCp932AreWrittenBackWithQuestionMarks) {
     this->fs.files[this->settings] = "\"\x82\xFF\",\"\x81\",1\r\n";
     Session<TypeParam> s(this->fs);
     s.start();
-    EXPECT_EQ(s.vars().flag2, 1);
+    EXPECT_EQ(s.vars().showAnswerAfterEach, 1);
     s.player().onMenu("mnuoff");
     EXPECT_EQ(this->fs.at(this->settings), "\"??\",\"?\",0\r\n");
 }
@@ -308,7 +308,7 @@ TYPED_TEST(BadInput, SettingsUnreadableLeaveTheDefaultsAndAreStillWritten) {
     Session<TypeParam> s(this->fs);
     s.start();
     EXPECT_NE(s.w().background(), *fixedModeColour("red"));
-    EXPECT_EQ(s.vars().flag2, 0);
+    EXPECT_EQ(s.vars().showAnswerAfterEach, 0);
     s.player().onMenu("mnublue");
     EXPECT_EQ(this->fs.at(this->settings), "\"blue\",\"\",0\r\n");
 }
@@ -324,11 +324,11 @@ TYPED_TEST(BadInput, SettingsReadOnlyOrInAReadOnlyFolderChangeOnlyTheWindow) {
         }
         Session<TypeParam> s(m);
         s.start();
-        EXPECT_EQ(s.vars().flag2, folder ? 0 : 1);
+        EXPECT_EQ(s.vars().showAnswerAfterEach, folder ? 0 : 1);
         s.player().onMenu("mnublue");
         s.player().onMenu(folder ? "mnuon" : "mnuoff");
         EXPECT_EQ(s.w().background(), *fixedModeColour("blue"));
-        EXPECT_EQ(s.vars().flag2, folder ? 1 : 0);
+        EXPECT_EQ(s.vars().showAnswerAfterEach, folder ? 1 : 0);
         EXPECT_TRUE(s.messages().empty());
         EXPECT_EQ(m.exists(this->settings), !folder);
         if (!folder) {

@@ -89,7 +89,7 @@ TYPED_TEST(OnDisk, FolderOrFifoInPlaceOfAFile) {
                 }
             }
             if (name == this->files.settings) {
-                EXPECT_EQ(s.vars().flag2, 0);
+                EXPECT_EQ(s.vars().showAnswerAfterEach, 0);
             }
             s.player().onMenu("mnublue");
             EXPECT_TRUE(s.messages().empty());

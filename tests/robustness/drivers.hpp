@@ -134,7 +134,7 @@ inline void expectSoundRun(const QuizRun& run) {
     EXPECT_GE(run.askedCount, 0);
     EXPECT_GE(run.correctCount, 0);
     EXPECT_LE(run.correctCount, run.askedCount);
-    EXPECT_TRUE(wellFormedRate(run.rateText)) << run.rateText;
+    EXPECT_TRUE(wellFormedRate(run.rate.text())) << run.rate.text();
 }
 
 struct PlayLog {

@@ -125,7 +125,7 @@ TYPED_TEST(MidWrite, SettingsWriteKeepsTheOldFileOrLeavesACutLine) {
             // The window follows the menu; the file was never written whole, and no message
             // is shown for the settings.
             EXPECT_EQ(s.w().background(), *fixedModeColour("blue"));
-            EXPECT_EQ(s.vars().flag2, 0);
+            EXPECT_EQ(s.vars().showAnswerAfterEach, 0);
             EXPECT_TRUE(s.messages().empty());
             const std::string expected =
                 how == Torn::Undone ? old : std::string("\"blue\",\"\",0\r\n").substr(0, keep);
@@ -137,7 +137,7 @@ TYPED_TEST(MidWrite, SettingsWriteKeepsTheOldFileOrLeavesACutLine) {
             if (how == Torn::Undone) {
                 EXPECT_EQ(again.w().background(), *fixedModeColour("red"));
             }
-            EXPECT_EQ(again.vars().flag2, how == Torn::Undone ? 1 : 0);
+            EXPECT_EQ(again.vars().showAnswerAfterEach, how == Torn::Undone ? 1 : 0);
         }
     }
 }

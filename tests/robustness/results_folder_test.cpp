@@ -139,7 +139,8 @@ TEST(ResultsFolderOnDisk, ProgramsFinishingAtOnceEachKeepEveryRun) {
         if (child == 0) {
             ::close(start[1]);
             char go = 0;
-            (void)::read(start[0], &go, 1); // all start together, when the pipe is closed
+            // All start together, when the pipe is closed.
+            [[maybe_unused]] const ssize_t started = ::read(start[0], &go, 1);
             int failed = 0;
             for (int n = 1; n <= kRuns; ++n)
                 if (recordRun(diskFileSystem(), numberedRun("learner" + std::to_string(p), n)) !=
@@ -192,7 +193,8 @@ TEST(ResultsFolderOnDisk, AProgramKilledWhileItWritesLosesNoOtherRun) {
             ::close(report[0]);
             for (int n = first;; ++n)
                 if (recordRun(diskFileSystem(), numberedRun("killed", n)) == RecordOutcome::Written)
-                    (void)::write(report[1], &n, sizeof n);
+                    if (::write(report[1], &n, sizeof n) != sizeof n)
+                        ::_exit(1);
         }
         ::close(report[1]);
         std::this_thread::sleep_for(

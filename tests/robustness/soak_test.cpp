@@ -83,7 +83,7 @@ private:
         out << K::name << ": " << what << " (run " << runsStarted_ << ", total "
             << s.run().totalQuestions << ", limit " << s.player().engine().questionLimit
             << ", asked " << s.run().askedCount << ", correct " << s.run().correctCount
-            << ", rate '" << s.run().rateText << "', drawn " << drawn_.size() << ")";
+            << ", rate '" << s.run().rate.text() << "', drawn " << drawn_.size() << ")";
         problem_ = out.str();
     }
 
@@ -165,8 +165,8 @@ private:
             fail("more right answers than questions asked");
         if (run.askedCount > static_cast<int>(drawn_.size()))
             fail("more questions counted than drawn");
-        if (!wellFormedRate(run.rateText))
-            fail("rate text '" + run.rateText + "' is not well formed");
+        if (!wellFormedRate(run.rate.text()))
+            fail("rate text '" + run.rate.text() + "' is not well formed");
         if (K::id == ProgramId::Torema && run.askedCount != static_cast<int>(drawn_.size()))
             fail("torema counts each question when it is drawn");
         if (run.questionOpen != s.answerControlsOpen())
