@@ -54,7 +54,7 @@ namespace quiz::ui {
 inline Row editorLabel(std::string name, std::string caption, int left, int top, int width,
                        int height) {
     Row r(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
-    r.d.fore = Colour::hex(0xE0E0E0);
+    r.d.fore = palette::lightGrey;
     r.d.transparent = true;
     r.gothic(14.25);
     return r;
@@ -97,27 +97,28 @@ inline Row editorNumberBox(std::string name, int left, int top, int width, int h
 
 // Action buttons: their own colour, 9 pt bold.
 inline Row editorButton(std::string name, std::string caption, int left, int top, int width,
-                        int height, std::uint32_t rgb) {
+                        int height, Colour colour) {
     Row r(ControlKind::Button, std::move(name), std::move(caption), left, top, width, height);
-    r.back(rgb).gothic(9);
+    r.back(colour).gothic(9);
     return r;
 }
 
 // The row of buttons under the question boxes: 問題作成, 問題表示, 次の問題, 前の問題, クリア.
 inline std::array<Row, 5> editorCommandRow(const EditorControls& c, int left, int top) {
-    return {editorButton(c.make, "問題作成", left, top, 975, 495, 0xFFC0C0),
-            editorButton(c.show, "問題表示", left + 1080, top, 975, 495, 0xFFE0C0),
-            editorButton(c.next, "次の問題", left + 2160, top, 975, 495, 0xFFFF80),
-            editorButton(c.previous, "前の問題", left + 3240, top, 975, 495, 0xFFC0FF),
-            editorButton(c.clear, "クリア", left + 4320, top, 975, 495, 0xC0FFC0)};
+    return {editorButton(c.make, "問題作成", left, top, 975, 495, palette::pink),
+            editorButton(c.show, "問題表示", left + 1080, top, 975, 495, palette::peach),
+            editorButton(c.next, "次の問題", left + 2160, top, 975, 495, palette::lightYellow),
+            editorButton(c.previous, "前の問題", left + 3240, top, 975, 495, palette::paleMagenta),
+            editorButton(c.clear, "クリア", left + 4320, top, 975, 495, palette::paleGreen)};
 }
 
 inline Row editorRegisterButton(int left, int top) {
-    return editorButton(editor::registerHeader, "問題数登録", left, top, 1215, 495, 0xC0C0FF);
+    return editorButton(editor::registerHeader, "問題数登録", left, top, 1215, 495,
+                        palette::paleBlue);
 }
 
 inline Row editorFinishButton(int left, int top) {
-    return editorButton(editor::finish, "作成終了", left, top, 975, 495, 0xC0FFFF);
+    return editorButton(editor::finish, "作成終了", left, top, 975, 495, palette::paleCyan);
 }
 
 // The editor window (Form1) at its place on the screen, without its controls: 問題作成 on a
@@ -130,7 +131,7 @@ inline WindowDesign editorWindow(const char* icon, int left, int top, int width,
     w.clientHeight = height;
     w.left = left;
     w.top = top;
-    w.back = Colour::hex(0x404040);
+    w.back = palette::darkGrey;
     w.font = Font{kGothic, 9, true};
     w.icon = icon;
     return w;

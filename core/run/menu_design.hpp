@@ -54,10 +54,10 @@ struct ColourItem {
     ui::Colour colour;
 };
 inline constexpr std::array<ColourItem, 4> fixedColours{
-    {{ControlId{"mnured"}, "red", "赤", ui::Colour{0x0000FF}},
-     {ControlId{"mnublue"}, "blue", "青", ui::Colour{0xC00000}},
-     {ControlId{"mnugreen"}, "green", "緑", ui::Colour{0x808000}},
-     {ControlId{"mnublack"}, "black", "黒", ui::Colour{0x000000}}}};
+    {{ControlId{"mnured"}, "red", "赤", palette::red},
+     {ControlId{"mnublue"}, "blue", "青", palette::darkBlue},
+     {ControlId{"mnugreen"}, "green", "緑", palette::teal},
+     {ControlId{"mnublack"}, "black", "黒", palette::black}}};
 inline constexpr ControlId changeColour{"mnuchange"};
 inline constexpr ControlId storedColour{"mnusettei"};
 inline constexpr ControlId pictureFile{"mnufile"};

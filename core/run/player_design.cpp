@@ -15,7 +15,7 @@ ui::WindowDesign playerWindow(const char* icon, int width, int height, double po
     w.name = "Form2";
     w.clientWidth = width;
     w.clientHeight = height;
-    w.back = ui::Colour::hex(0x008080);
+    w.back = palette::teal;
     w.font = ui::Font{kGothic, points, true};
     w.icon = icon;
     return w;
@@ -29,27 +29,27 @@ Row caption(std::string name, std::string text, int left, int top, int width, in
 
 Row counterCaption(std::string name, std::string text, int left, int top, int width, int height) {
     Row r(ControlKind::Label, std::move(name), std::move(text), left, top, width, height);
-    r.transparent().centred().fore(0xFFFFFF).font(kRoundGothic, 14.25);
+    r.transparent().centred().fore(palette::white).font(kRoundGothic, 14.25);
     return r;
 }
 
 Row panel(std::string name, int left, int top, int width, int height, double points,
           std::string caption) {
     Row r(ControlKind::Label, std::move(name), "", left, top, width, height);
-    r.border().back(0xFFFFFF).font(kGothic, points).labelledBy(std::move(caption));
+    r.border().back(palette::white).font(kGothic, points).labelledBy(std::move(caption));
     return r;
 }
 
 Row counter(ui::ControlId name, int left, int top, std::string caption) {
     Row r(ControlKind::Label, name, "0", left, top, 615, 375);
-    r.border().centred().back(0xFFE0C0).font(kGothic, 14.25);
+    r.border().centred().back(palette::peach).font(kGothic, 14.25);
     r.labelledBy(std::move(caption));
     return r;
 }
 
 Row hiddenNumber(ui::ControlId name, int left, int top) {
     Row r(ControlKind::Label, name, "", left, top, 495, 375);
-    r.border().back(0xFFE0C0).font(kGothic, 14.25).hidden();
+    r.border().back(palette::peach).font(kGothic, 14.25).hidden();
     return r;
 }
 
@@ -68,7 +68,7 @@ std::array<Row, 15> sharedUpperRows(const PlayerControls& c) {
         counterCaption("Label12", "％", 5640, 720, 495, 375).gothic(14.25),
         caption("Label14", "問題", 960, 1440, 735, 375),
         panel(player::question, 1800, 1200, 4335, 975, 11.25, "Label14"),
-        caption(c.correctCaption, "正解", 960, 2400, 735, 375).back(0xFFC0C0),
+        caption(c.correctCaption, "正解", 960, 2400, 735, 375).back(palette::pink),
         panel(c.correctAnswer, 1800, 2400, 375, 375, 14.25, c.correctCaption).centred(),
     };
 }
@@ -81,7 +81,12 @@ std::array<Row, 3> answerPictures(int rightLeft, int rightTop, int wrongLeft, in
     wrong.picture(":fusei").hidden();
     Row countdown(ControlKind::Label, player::countdown, "", countdownLeft, countdownTop, 2535,
                   495);
-    countdown.border().centred().back(0xC0FFFF).fore(0x404040).font(kPop, 20.25).hidden();
+    countdown.border()
+        .centred()
+        .back(palette::paleCyan)
+        .fore(palette::darkGrey)
+        .font(kPop, 20.25)
+        .hidden();
     countdown.announced();
     return {right, wrong, countdown};
 }

@@ -11,13 +11,13 @@ ProgramProfile makeTorema() {
     p.rules.askButtonConfirms = true;
     p.rules.answerEndThreshold = 90;
     p.background.knowsYellow = true;
-    p.background.countdownAfterStartupWallpaper = ui::Colour{0xFFFFAA};
+    p.background.countdownAfterStartupWallpaper = palette::lightCyan;
     return p;
 }
 
 ProgramProfile makeSorena() {
     ProgramProfile p{ProgramId::Sorena, "mondai", programFiles(ProgramId::Sorena), {}, {}};
-    p.background.countdownAfterStartupWallpaper = ui::Colour{0xFFFFCC};
+    p.background.countdownAfterStartupWallpaper = palette::faintCyan;
     return p;
 }
 

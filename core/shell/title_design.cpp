@@ -2,7 +2,6 @@
 
 #include "core/window/design_row.hpp"
 
-#include <cstdint>
 #include <string>
 
 namespace quiz {
@@ -11,23 +10,24 @@ namespace {
 using ui::Colour;
 using ui::ControlKind;
 
-// What sets the title windows of the programs apart. Colours as #RRGGBB.
+// What sets the title windows of the programs apart.
 struct TitleLook {
     ProgramId program;
     const char* caption;
     int clientHeight;
     int shapeHeight;
-    std::uint32_t background;
-    std::uint32_t hatch;
-    std::uint32_t makeButton;  // "問題作成"
-    std::uint32_t startButton; // "スタート"
+    Colour background;
+    Colour hatch;
+    Colour makeButton;  // "問題作成"
+    Colour startButton; // "スタート"
     bool startFocusedFirst;
 };
 
+using namespace palette;
 constexpr TitleLook kLooks[] = {
-    {ProgramId::Torema, "torema", 5985, 6135, 0x00C0C0, 0xFFFFC0, 0x8080FF, 0xC0FFC0, true},
-    {ProgramId::Sorena, "nobuta", 5925, 5895, 0xFFFFC0, 0x000000, 0xC0FFC0, 0xFFFF80, false},
-    {ProgramId::Nobuta, "nobuta", 5835, 6135, 0xFF0000, 0xFFE0C0, 0xC0FFC0, 0xFFFF80, false},
+    {ProgramId::Torema, "torema", 5985, 6135, darkCyan, paleYellow, lightBlue, paleGreen, true},
+    {ProgramId::Sorena, "nobuta", 5925, 5895, paleYellow, black, paleGreen, lightYellow, false},
+    {ProgramId::Nobuta, "nobuta", 5835, 6135, red, peach, paleGreen, lightYellow, false},
 };
 
 const TitleLook& lookOf(ProgramId id) {
@@ -38,9 +38,9 @@ const TitleLook& lookOf(ProgramId id) {
 }
 
 // The two buttons over the picture.
-ui::Row titleButton(ui::ControlId name, const char* caption, int top, std::uint32_t rgb) {
+ui::Row titleButton(ui::ControlId name, const char* caption, int top, Colour colour) {
     ui::Row r(ControlKind::Button, name, caption, 2520, top, 1695, 615);
-    r.back(rgb).font(ui::kRoundGothic, 14.25);
+    r.back(colour).font(ui::kRoundGothic, 14.25);
     return r;
 }
 
@@ -53,7 +53,7 @@ ui::WindowDesign titleDesign(ProgramId id) {
     w.caption = look.caption;
     w.clientWidth = 6780;
     w.clientHeight = look.clientHeight;
-    w.back = Colour::hex(look.background);
+    w.back = look.background;
     w.icon = ":icon_" + std::string(programName(id)) + "_32";
     // Bottom to top: the hatched ground, the picture, the buttons over the picture.
     w.controls = {

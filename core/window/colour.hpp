@@ -1,6 +1,8 @@
 #pragma once
 // Colours as the windows store them: 24-bit values with red in the low byte (&H00BBGGRR),
-// plus the two desktop colours that some controls use.
+// plus the two desktop colours that some controls use. Colour{v} takes that stored form (as
+// the settings file keeps a colour); Colour::hex takes the usual #RRGGBB and Colour::rgb the
+// three components. The kit's own colours are named in core/window/palette.hpp.
 
 #include <cstdint>
 

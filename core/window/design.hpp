@@ -4,6 +4,7 @@
 // the real window from it; the handlers never touch the toolkit.
 
 #include "core/window/colour.hpp"
+#include "core/window/palette.hpp"
 
 #include <optional>
 #include <string>
@@ -96,7 +97,7 @@ struct WindowDesign {
     std::string caption;                   // first caption
     int clientWidth = 0, clientHeight = 0; // twips
     std::optional<int> left, top;          // screen position, twips
-    Colour back = Colour::hex(0xC0C0C0);
+    Colour back = palette::silver;
     Font font;
     bool sizable = false;
     std::string icon; // asset name of the window icon ("" none)

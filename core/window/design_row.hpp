@@ -2,11 +2,11 @@
 // A compact way to write a window's control table: one row per control, its traits chained.
 
 #include "core/window/design.hpp"
+#include "core/window/palette.hpp"
 #include "core/window/spoken_pictures.hpp"
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,12 +26,13 @@ struct Row {
         d.width = width;
         d.height = height;
     }
-    Row& back(std::uint32_t rgb) {
-        d.back = Colour::hex(rgb);
+    // Colours come named from the palette (core/window/palette.hpp).
+    Row& back(Colour colour) {
+        d.back = colour;
         return *this;
     }
-    Row& fore(std::uint32_t rgb) {
-        d.fore = Colour::hex(rgb);
+    Row& fore(Colour colour) {
+        d.fore = colour;
         return *this;
     }
     Row& systemColours() {
@@ -116,14 +117,14 @@ struct Row {
         d.enabled = false;
         return *this;
     }
-    Row& hatch(Hatch h, std::uint32_t rgb) {
+    Row& hatch(Hatch h, Colour colour) {
         d.hatch = h;
-        d.hatchColour = Colour::hex(rgb);
+        d.hatchColour = colour;
         return *this;
     }
     // A shape filled with its own ground colour.
-    Row& shapeGround(std::uint32_t rgb) {
-        d.shapeGround = Colour::hex(rgb);
+    Row& shapeGround(Colour colour) {
+        d.shapeGround = colour;
         return *this;
     }
     operator const ControlDesign&() const { return d; }

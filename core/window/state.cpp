@@ -22,18 +22,18 @@ Colour defaultBack(ControlKind kind) {
     switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::ListBox:
-        return Colour::hex(0xFFFFFF);
+        return palette::white;
     case ControlKind::Label:
     case ControlKind::Button:
     case ControlKind::OptionButton:
-        return Colour::hex(0xC0C0C0);
+        return palette::silver;
     default:
-        return Colour::hex(0xFFFFFF);
+        return palette::white;
     }
 }
 
 Colour defaultFore(ControlKind) {
-    return Colour::hex(0x000000);
+    return palette::black;
 }
 
 WindowState::WindowState(const WindowDesign& design)

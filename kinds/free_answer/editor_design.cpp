@@ -11,7 +11,7 @@ using namespace ui;
 // The four input-mode buttons beside the boxes that start with Japanese input on.
 Row modeButton(ControlId name, int top) {
     Row r(ControlKind::Button, name, "全角", 6000, top, 615, 375);
-    r.back(0xFFC0FF);
+    r.back(palette::paleMagenta);
     return r;
 }
 

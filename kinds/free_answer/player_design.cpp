@@ -23,7 +23,8 @@ ui::WindowDesign buildPlayer() {
     using namespace player_rows;
     ui::WindowDesign w = playerWindow(kIcon, 6780, 6405, 9);
     w.controls = ui::stacked(
-        Row(Shape, "Shape1", "", 0, 0, 6855, 6375).hatch(ui::Hatch::FallingRight, 0xE0E0E0),
+        Row(Shape, "Shape1", "", 0, 0, 6855, 6375)
+            .hatch(ui::Hatch::FallingRight, palette::lightGrey),
         caption("Label13", "問題番号", 120, 600, 1335, 375),
         panel(questionNumber, 1560, 600, 735, 375, 14.25, "Label13").centred(),
         hiddenNumber(player::totalQuestions, 1800, 120),
@@ -31,7 +32,7 @@ ui::WindowDesign buildPlayer() {
         counter(player::askedCount, 3120, 120, "Label16"),
         Row(Label, "Label16", "問中", 3840, 120, 735, 375)
             .transparent()
-            .fore(0xFFFFFF)
+            .fore(palette::white)
             .font(kGothic, 14.25),
         counter(player::correctCount, 4680, 120, "Label8"),
         counterCaption("Label8", "問正解", 5400, 120, 1095, 375),
@@ -41,10 +42,10 @@ ui::WindowDesign buildPlayer() {
         caption("Label15", "問題", 480, 1320, 735, 375),
         panel(player::question, 1560, 1080, 4335, 855, 11.25, "Label15"),
         answerPictures(2400, 2040, 2160, 2040, 2040, 2160),
-        caption(correctCaption, "正解", 480, 2760, 735, 375).back(0xFFC0C0),
+        caption(correctCaption, "正解", 480, 2760, 735, 375).back(palette::pink),
         Row(Label, correctAnswer, "", 1560, 2760, 5055, 345)
             .border()
-            .back(0xFFC0C0)
+            .back(palette::pink)
             .font(kGothic, 9)
             .hidden()
             .labelledBy(correctCaption),
@@ -54,10 +55,10 @@ ui::WindowDesign buildPlayer() {
             .imeOn()
             .labelledBy("Label14"),
         Row(Button, inputModeButton, "英数", 5880, 3240, 735, 495)
-            .back(0xE0E0E0)
+            .back(palette::lightGrey)
             .font(kRoundGothic, 9),
         Row(Button, player::ask, "出題", 1800, 3840, 855, 495)
-            .back(0x00C0C0)
+            .back(palette::darkCyan)
             .font(kRoundGothic, 11.25),
         caption("Label17", "解説", 480, 4680, 735, 375),
         panel(explanation, 1560, 4440, 4935, 735, 11.25, "Label17"),
@@ -80,7 +81,7 @@ ui::WindowDesign buildPictureWindow() {
     w.clientHeight = 3795;
     w.left = 7875;
     w.top = 1800;
-    w.back = Colour::hex(0x000000);
+    w.back = palette::black;
     w.sizable = true;
     w.icon = kIcon;
     return w;

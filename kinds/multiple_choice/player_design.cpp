@@ -17,7 +17,7 @@ using namespace multiple_choice_player;
 // The number 1, 2 or 3 beside row k of the list.
 Row choiceNumber(std::size_t k, int top) {
     Row r(Label, choiceNumbers[k], std::to_string(k + 1), 1800, top, 255, 255);
-    r.border().centred().back(0x00C0C0).fore(0xFFFFFF);
+    r.border().centred().back(palette::darkCyan).fore(palette::white);
     return r;
 }
 
@@ -26,14 +26,17 @@ ui::WindowDesign build() {
     using namespace player_rows;
     ui::WindowDesign w = playerWindow(":icon_nobuta_32", 6795, 6525, 9);
     w.controls = ui::stacked(
-        Row(Shape, "Shape2", "", 0, -120, 6855, 6615).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
+        Row(Shape, "Shape2", "", 0, -120, 6855, 6615)
+            .hatch(ui::Hatch::RisingRight, palette::lightGrey),
         sharedUpperRows(controls), answerPictures(2520, 2250, 2520, 2280, 2400, 2350),
         caption("Label13", "選択肢", 600, 3120, 1095, 375), choiceNumber(0, 3000),
         choiceNumber(1, 3240), choiceNumber(2, 3480),
         Row(ListBox, choiceList, "", 2040, 3000, 3135, 735)
             .font(kGothic, 11.25)
             .labelledBy("Label13"),
-        Row(Button, player::ask, "出題", 1920, 3840, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
+        Row(Button, player::ask, "出題", 1920, 3840, 975, 495)
+            .back(palette::paleYellow)
+            .font(kGothic, 11.25),
         caption("Label18", "解説", 600, 4775, 1095, 375),
         panel(explanation, 1800, 4440, 4335, 975, 11.25, "Label18"),
         // The question picture starts over the explanation; a click on either lifts it.

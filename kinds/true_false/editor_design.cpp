@@ -11,7 +11,7 @@ using namespace ui;
 // The two option buttons that carry the answer: no caption, on the window's ground.
 Row option(ControlId name, int left) {
     Row r(ControlKind::OptionButton, name, "", left, 2280, 255, 375);
-    r.back(0x404040);
+    r.back(palette::darkGrey);
     return r;
 }
 

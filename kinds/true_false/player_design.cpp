@@ -18,15 +18,18 @@ ui::WindowDesign build() {
     using namespace player_rows;
     ui::WindowDesign w = playerWindow(":icon_sorena_32", 6780, 6405, 14.25);
     w.controls = ui::stacked(
-        Row(Shape, "Shape1", "", 0, 0, 6855, 6735).hatch(ui::Hatch::RisingRight, 0xE0E0E0),
+        Row(Shape, "Shape1", "", 0, 0, 6855, 6735)
+            .hatch(ui::Hatch::RisingRight, palette::lightGrey),
         sharedUpperRows(controls), answerPictures(2760, 2280, 2520, 2280, 2400, 2400),
-        Row(Button, player::ask, "出題", 840, 3120, 975, 495).back(0xFFFFC0).font(kGothic, 11.25),
+        Row(Button, player::ask, "出題", 840, 3120, 975, 495)
+            .back(palette::paleYellow)
+            .font(kGothic, 11.25),
         Row(Button, rightButton, "○", 2400, 3120, 1095, 615)
-            .back(0xFFC0C0)
+            .back(palette::pink)
             .font(kGothic, 26.25)
             .disabled(),
         Row(Button, wrongButton, "×", 3960, 3120, 1095, 585)
-            .back(0xE0E0E0)
+            .back(palette::lightGrey)
             .font(kGothic, 27.75)
             .disabled(),
         caption("Label13", "解説", 960, 4080, 735, 375),
