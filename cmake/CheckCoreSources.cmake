@@ -6,8 +6,9 @@
 #   -DCHECK=reads  no rule decides on what a control shows: a control's text, caption, enabled
 #                  or visible state is written from the run's records and never compared or
 #                  tested (the text typed into a box is read as input, never compared there).
-#                  The window layer's own keyboard handling (an access key skips a hidden or
-#                  disabled control, as every toolkit's does) is not a rule and is passed over.
+#                  The generic window layer (core/window: an access key or a label's click
+#                  skips a hidden or disabled control, as every toolkit's does) holds no rule
+#                  and is passed over.
 if(CHECK STREQUAL "qt")
   set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
   set(skip "^$")
@@ -20,7 +21,7 @@ elseif(CHECK STREQUAL "names")
 elseif(CHECK STREQUAL "reads")
   set(control "(\\]|\\))\\.(text|enabled|visible)")
   set(pattern "${control}[ \t]*(==|!=)|(if|while)[ \t]*\\(!?[A-Za-z_]+(\\[[A-Za-z_:.]+\\]|\\([A-Za-z_:.]+\\))\\.(text|enabled|visible)[ \t]*(\\)|&&|\\|\\|)")
-  set(skip "design|key_bindings|^state\\.cpp$")
+  set(skip "design|^core/window/")
   set(what "A rule decides on what a control shows (decide on the run's records instead)")
 else()
   message(FATAL_ERROR "CHECK must be qt, names or reads")
@@ -30,7 +31,8 @@ file(GLOB_RECURSE files ${ROOT}/core/* ${ROOT}/kinds/*)
 set(offenders "")
 foreach(f IN LISTS files)
   get_filename_component(name ${f} NAME)
-  if(name MATCHES "${skip}")
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  if(name MATCHES "${skip}" OR rel MATCHES "${skip}")
     continue()
   endif()
   file(STRINGS ${f} lines)
@@ -39,7 +41,6 @@ foreach(f IN LISTS files)
     math(EXPR n "${n} + 1")
     string(REGEX REPLACE "//.*$" "" code "${line}")
     if(code MATCHES "${pattern}")
-      file(RELATIVE_PATH rel ${ROOT} ${f})
       list(APPEND offenders "${rel}:${n}: ${line}")
     endif()
   endforeach()

@@ -3,6 +3,7 @@
 #include "core/records/box_text.hpp"
 #include "core/run/menu_design.hpp"
 #include "core/window/design.hpp"
+#include "core/window/palette.hpp"
 
 #include <array>
 #include <cmath>
@@ -13,11 +14,13 @@ namespace {
 
 using ui::Colour;
 
-const Colour kWhite = Colour{0xFFFFFF};
-const Colour kScoreBoxes = Colour{0xC0E0FF};
-const Colour kCorrectCaption = Colour{0x8888FF};
-const Colour kChoiceNumbers = Colour{0x88AA44};
-const Colour kYellow = Colour{0xC0FFFF};
+// The wallpaper's ground, and the grounds of the labels it recolours.
+constexpr Colour kWhite = palette::white;
+constexpr Colour kScoreBoxes = palette::peach;
+constexpr Colour kCorrectCaption = palette::salmon;
+constexpr Colour kChoiceNumbers = palette::seaGreen;
+// The ground of the stored mode "yellow".
+constexpr Colour kYellow = palette::paleYellow;
 
 ui::WindowState& state(BackgroundContext& ctx) {
     return ctx.window.state();
@@ -27,9 +30,29 @@ std::string& colourText(BackgroundContext& ctx) {
     return state(ctx)[ctx.controls.colourBox].text;
 }
 
-void save(BackgroundContext& ctx, std::string_view mode) {
-    saveBackgroundMode(ctx.fs, ctx.settingsFile, mode, colourText(ctx),
+// The words the settings file stores for the modes that are not a fixed colour (the fixed
+// colours' words are in their menu table).
+constexpr std::array<std::pair<BackgroundMode, std::string_view>, 4> kModeWords{{
+    {BackgroundMode::File, "file"},
+    {BackgroundMode::Yellow, "yellow"},
+    {BackgroundMode::Random, "random"},
+    {BackgroundMode::Wall, "wall"},
+}};
+
+std::string_view wordOf(BackgroundMode mode) {
+    for (const auto& [m, word] : kModeWords)
+        if (m == mode)
+            return word;
+    return {};
+}
+
+void save(BackgroundContext& ctx, std::string_view word) {
+    saveBackgroundMode(ctx.fs, ctx.settingsFile, word, colourText(ctx),
                        ctx.vars.showAnswerAfterEach);
+}
+
+void save(BackgroundContext& ctx, BackgroundMode mode) {
+    save(ctx, wordOf(mode));
 }
 
 void loadBackgroundPicture(BackgroundContext& ctx) {
@@ -47,6 +70,15 @@ std::optional<Colour> fixedModeColour(std::string_view mode) {
     for (const menu::ColourItem& c : menu::fixedColours)
         if (mode == c.mode)
             return c.colour;
+    return std::nullopt;
+}
+
+std::optional<BackgroundMode> backgroundModeNamed(std::string_view word) {
+    if (fixedModeColour(word))
+        return BackgroundMode::Fixed;
+    for (const auto& [mode, w] : kModeWords)
+        if (w == word)
+            return mode;
     return std::nullopt;
 }
 
@@ -70,25 +102,25 @@ bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item) {
                                      static_cast<unsigned>(b));
         w.setBackground(c);
         colourText(ctx) = decimalText(c.value);
-        save(ctx, "random");
+        save(ctx, BackgroundMode::Random);
         return true;
     }
     if (menu::storedColour == item) {
         w.windowPicture = {};
         const SettingsRecord stored = readSettings(ctx.fs, ctx.settingsFile, 2);
-        save(ctx, "random");
+        save(ctx, BackgroundMode::Random);
         if (const auto value = colourValue(stored.colour))
             w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
         return true;
     }
     if (menu::pictureFile == item) {
         loadBackgroundPicture(ctx);
-        save(ctx, "file");
+        save(ctx, BackgroundMode::File);
         return true;
     }
     if (menu::wallpaper == item) {
         w.windowPicture = {};
-        save(ctx, "wall");
+        save(ctx, BackgroundMode::Wall);
         paintWallpaper(ctx);
         return true;
     }
@@ -99,19 +131,28 @@ void applyStoredBackground(BackgroundContext& ctx, const SettingsItem& mode,
                            const SettingsItem& colour) {
     if (!mode.isText())
         return;
+    const std::optional<BackgroundMode> chosen = backgroundModeNamed(mode.text);
+    if (!chosen)
+        return;
     ui::WindowState& w = state(ctx);
-    if (mode.text == "file") {
+    switch (*chosen) {
+    case BackgroundMode::File:
         loadBackgroundPicture(ctx);
-    } else if (const auto fixed = fixedModeColour(mode.text)) {
-        w.setBackground(*fixed);
-    } else if (mode.text == "yellow") {
+        break;
+    case BackgroundMode::Fixed:
+        w.setBackground(*fixedModeColour(mode.text));
+        break;
+    case BackgroundMode::Yellow:
         if (ctx.profile.knowsYellow)
             w.setBackground(kYellow);
-    } else if (mode.text == "random") {
+        break;
+    case BackgroundMode::Random:
         if (const auto value = colourValue(colour))
             w.setBackground(Colour{static_cast<std::uint32_t>(*value)});
-    } else if (mode.text == "wall") {
+        break;
+    case BackgroundMode::Wall:
         w[ctx.controls.startupTimer].enabled = true;
+        break;
     }
 }
 

@@ -32,8 +32,19 @@ struct BackgroundContext {
 
 inline constexpr const char* kBackgroundPicture = "bg.jpg";
 
+// How the background was chosen, as the settings file's first item names it.
+enum class BackgroundMode {
+    Fixed,  // one of the fixed colours: "red", "blue", "green", "black"
+    Yellow, // "yellow", which only torema knows at start-up
+    Random, // "random": the colour kept beside it
+    File,   // "file": the picture file bg.jpg
+    Wall,   // "wall": the tiled wallpaper
+};
+
 // The colour of a fixed mode name ("red", "blue", "green", "black"), if it is one.
 std::optional<ui::Colour> fixedModeColour(std::string_view mode);
+// The mode a stored word names; nothing for a word that names none.
+std::optional<BackgroundMode> backgroundModeNamed(std::string_view word);
 
 // Handles an item of the "背景" menu; false for any other item.
 bool handleBackgroundMenu(BackgroundContext& ctx, const std::string& item);
