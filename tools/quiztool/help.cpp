@@ -1,5 +1,6 @@
 #include "tools/quiztool/help.hpp"
 
+#include "core/records/utf8.hpp"
 #include "tools/quiztool/arguments.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/command_messages.hpp"
