@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree with cpack, unpacks it into a scratch root and
 # checks that everything lands where the desktop and apt look for it: control fields and
-# dependencies, the programs, menu entries, icons, manual page, sample quizzes and the menu
-# entries' launcher.
+# dependencies, the programs and their hardening, menu entries, icons, manual page, sample
+# quizzes, the menu entries' launcher and the software centres' metainfo.
 # Usage: check_deb.sh BUILD_DIR SOURCE_DIR CPACK VERSION
 # Exits 77 (skipped) only when the Debian package tools are missing.
 set -euo pipefail
@@ -116,6 +116,18 @@ for program in "${programs[@]}" quiztool; do
     fail "usr/bin/$program is not an ELF program"
   fi
 done
+
+# The hardening flags Debian builds with, read back from the stripped programs: position
+# independent, stack protector, fortified libc calls, read-only relocations bound at start.
+# Control-flow protection is none of them on Debian 12.
+if command -v hardening-check >/dev/null; then
+  for program in "${programs[@]}" quiztool; do
+    report=$(hardening-check --nocfprotection "$root/usr/bin/$program" 2>&1) ||
+      fail "usr/bin/$program lacks hardening:"$'\n'"$report"
+  done
+else
+  echo "SKIP: hardening-check is not installed (package devscripts): the programs' hardening is not checked"
+fi
 
 # The stripped programs start and keep running (offscreen) until they are stopped.
 declare -A startPid=()
@@ -353,12 +365,17 @@ else
 fi
 
 # --- lintian -------------------------------------------------------------------------------
-# No error and no warning (informational tags are allowed). lintian also runs as root, and
-# says so on standard error, which is not a finding.
+# No error and no warning (informational tags are allowed), and no hardening tag of any kind,
+# overridden ones included. lintian also runs as root, and says so on standard error, which is
+# not a finding.
 if command -v lintian >/dev/null; then
-  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err" || true
+  lintian --tag-display-limit 0 --display-info --show-overrides "$deb" \
+    >"$scratch/lintian.log" 2>"$scratch/lintian.err" || true
   if grep -qE '^[EW]: ' "$scratch/lintian.log"; then
     fail "lintian:"$'\n'"$(cat "$scratch/lintian.log")"
+  fi
+  if grep -qE '^[A-Z]: [^ ]+: hardening-' "$scratch/lintian.log"; then
+    fail "lintian finds the programs unhardened:"$'\n'"$(grep -E ' hardening-' "$scratch/lintian.log")"
   fi
   if grep -v 'running with root privileges' "$scratch/lintian.err" | grep -q .; then
     fail "lintian did not run cleanly:"$'\n'"$(cat "$scratch/lintian.err")"
