@@ -12,6 +12,11 @@ cpack=$3
 version=$4
 
 programs=(torema sorena nobuta)
+# The project's address, and the reverse-DNS ids taken from it: the menu entries are
+# io.github.quizkit.PROGRAM.desktop, the metainfo io.github.quizkit.quizkit.metainfo.xml.
+homepage=https://github.com/quizkit/quizkit
+idPrefix=io.github.quizkit
+appstreamId=$idPrefix.quizkit
 sizes=(16 32 48 64 128 256)
 declare -A japaneseName=(
   [torema]="記述式クイズ torema"
@@ -79,6 +84,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 description=$(field Description)
 [ -n "$(printf '%s\n' "$description" | head -n 1)" ] || fail "Description has no summary"
 [ "$(printf '%s\n' "$description" | wc -l)" -ge 2 ] || fail "Description has no long text"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not $homepage"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Package names alone, alternatives and version constraints left out.
@@ -148,9 +154,9 @@ done
 # The value of a key in the entry's one group; a key with a locale is matched exactly.
 entryValue() { awk -v key="$2" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"; }
 for program in "${programs[@]}"; do
-  entry="$root/usr/share/applications/$program.desktop"
+  entry="$root/usr/share/applications/$idPrefix.$program.desktop"
   if [ ! -f "$entry" ]; then
-    fail "usr/share/applications/$program.desktop is missing"
+    fail "usr/share/applications/$idPrefix.$program.desktop is missing"
     continue
   fi
   if command -v desktop-file-validate >/dev/null; then
@@ -180,6 +186,8 @@ for program in "${programs[@]}"; do
     fail "$program.desktop: no Japanese Comment[ja]"
   fi
   expect Categories "Education;Amusement;"
+  # The window is the program's own (its class is the program's name, not the entry's id).
+  expect StartupWMClass "$program"
   expect Actions "open-folder;new-quiz;"
   # The actions: the launcher with the folder chooser, and with a new quiz's name.
   for action in "open-folder:Name[ja]=クイズフォルダを開く…:--choose" \
@@ -348,9 +356,20 @@ metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 if [ "${#metainfo[@]}" -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
   fail "usr/share/metainfo holds no single metainfo file"
 else
+  [ "${metainfo[0]##*/}" = "$appstreamId.metainfo.xml" ] ||
+    fail "the metainfo is ${metainfo[0]##*/}, not $appstreamId.metainfo.xml"
+  grep -qxF "  <id>$appstreamId</id>" "${metainfo[0]}" || fail "the metainfo's id is not $appstreamId"
+  grep -qF "<url type=\"homepage\">$homepage</url>" "${metainfo[0]}" ||
+    fail "the metainfo's home page is not $homepage"
+  # It launches exactly the menu entries that the package installs.
+  launchables=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p' "${metainfo[0]}" |
+    sort)
+  entries=$(cd "$root/usr/share/applications" && ls -- *.desktop | sort)
+  [ "$launchables" = "$entries" ] ||
+    fail "the metainfo launches"$'\n'"$launchables"$'\n'"but the menu entries are"$'\n'"$entries"
   for program in "${programs[@]}"; do
-    grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "${metainfo[0]}" ||
-      fail "the metainfo does not launch $program.desktop"
+    grep -qxF "$idPrefix.$program.desktop" <<<"$launchables" ||
+      fail "the metainfo does not launch $idPrefix.$program.desktop"
   done
   if command -v appstreamcli >/dev/null; then
     # Without the network: the screenshots' addresses are checked for their form only.
