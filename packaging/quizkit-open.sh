@@ -14,10 +14,13 @@
 # PROGRAM is torema, sorena or nobuta. The folder a program is opened in is remembered for
 # the next plain start, per program, in $XDG_CONFIG_HOME/quizkit/last-folder-PROGRAM
 # (~/.config when XDG_CONFIG_HOME is not set); a remembered folder that is gone is forgotten.
-# A cancelled chooser or question starts nothing. Exit status 2 for a call that makes no
-# sense (an unknown program, a name that cannot be a folder's). Messages on standard error are
-# in Japanese under a Japanese locale, as quiztool's are, and in English otherwise; the hint the
-# program's name question shows is always Japanese, as the programs are.
+# A cancelled chooser or question starts nothing. Exit status 2 when the launcher refuses: a
+# call that makes no sense (an unknown program, a name that cannot be a folder's) or a folder
+# that cannot be made. A refusal is told on standard error and, on a desktop, in a dialog
+# (zenity, or kdialog under KDE, else xmessage), since a menu entry has no terminal to read.
+# Messages are in Japanese under a Japanese locale, as quiztool's are, and in English
+# otherwise; the hint the program's name question shows is always Japanese, as the programs
+# are.
 #
 # Installed as PREFIX/libexec/quizkit/quizkit-open next to seed-sample; the programs and
 # quiztool are in PREFIX/bin, the samples in PREFIX/share/quizkit/samples.
@@ -41,22 +44,54 @@ case "$locale" in
     ;;
 esac
 
+# The message in the user's language: inLanguage ENGLISH JAPANESE.
+inLanguage() {
+  if [ -n "$japanese" ]; then
+    echo "$2"
+  else
+    echo "$1"
+  fi
+}
+
 # Tells the user on standard error: say ENGLISH JAPANESE.
 say() {
-  if [ -n "$japanese" ]; then
-    echo "quizkit-open: $2" >&2
-  else
-    echo "quizkit-open: $1" >&2
-  fi
+  echo "quizkit-open: $(inLanguage "$1" "$2")" >&2
+}
+
+# Shows TEXT in a dialog on the desktop, with the desktop's own dialog tool where there is one
+# (kdialog under KDE, else zenity), else with xmessage; nothing without a display.
+showDialog() {
+  local text=$1 title=${program:-quizkit} tool tools=(zenity kdialog xmessage)
+  [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || return 0
+  case ":${XDG_CURRENT_DESKTOP:-}:" in
+    *:KDE:*) tools=(kdialog zenity xmessage) ;;
+  esac
+  for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || continue
+    case "$tool" in
+      zenity) zenity --error --title="$title" --no-markup --text="$text" ;;
+      kdialog) kdialog --title "$title" --error "$text" ;;
+      xmessage) xmessage -center -title "$title" -buttons OK:0 -default OK "$text" ;;
+    esac >/dev/null 2>&1 || true
+    return 0
+  done
+}
+
+# Tells the user why nothing starts, on standard error and in a dialog, and ends with status 2:
+# refuse ENGLISH JAPANESE.
+refuse() {
+  say "$1" "$2"
+  showDialog "$(inLanguage "$1" "$2")"
+  exit 2
 }
 
 program=${1:-}
 case "$program" in
   torema|sorena|nobuta) ;;
   *)
-    say "which program? torema, sorena or nobuta" \
+    program=""
+    refuse "which program? torema, sorena or nobuta" \
       "どのプログラムを開くか指定してください。torema、sorena、nobuta のどれかです"
-    exit 2
     ;;
 esac
 shift
@@ -68,16 +103,27 @@ home="${QUIZKIT_HOME:-$HOME/quizkit}/$program"
 config="${XDG_CONFIG_HOME:-$HOME/.config}/quizkit"
 memo="$config/last-folder-$program"
 
+# Makes FOLDER (and the folders above it) unless it is there, or refuses: makeFolder FOLDER.
+makeFolder() {
+  mkdir -p -- "$1" 2>/dev/null ||
+    refuse "could not make the folder $1" "フォルダー $1 を作れませんでした"
+}
+
 # The program's home, made and seeded with the sample the first time.
 prepareHome() {
-  mkdir -p "$home"
+  makeFolder "$home"
   # A sample that cannot be put in place leaves an empty quiz: the program opens all the same.
   bash "$here/seed-sample" "$program" "$home" "$prefix/bin/quiztool" \
     "$prefix/share/quizkit/samples" ||
     say "the sample quiz could not be put in $home" "見本のクイズを $home に置けませんでした"
 }
 
-# What keeps NAME from naming a new quiz's folder: empty, dots or slash; nothing when it can.
+# The longest name of a folder, in bytes (NAME_MAX).
+nameMax=255
+
+# What keeps NAME from naming a new quiz's folder in the program's home: empty, dots, slash,
+# long (over nameMax bytes) or taken (by something there that is not a folder); nothing when
+# it can.
 nameProblem() {
   local name=$1
   if [ -z "${name//[[:space:]]/}" ]; then
@@ -86,6 +132,10 @@ nameProblem() {
     echo dots
   elif [[ "$name" == */* ]]; then
     echo slash
+  elif [ "$(LC_ALL=C; echo "${#name}")" -gt "$nameMax" ]; then
+    echo long
+  elif { [ -e "$home/$name" ] || [ -L "$home/$name" ]; } && [ ! -d "$home/$name" ]; then
+    echo taken
   fi
 }
 
@@ -100,6 +150,10 @@ problemText() {
     dots-english) echo "'$name' cannot be the name of a quiz" ;;
     slash) echo "名前に「/」は使えません。" ;;
     slash-english) echo "a quiz's name cannot hold '/'" ;;
+    long) echo "名前が長すぎます（フォルダーの名前は $nameMax バイト、全角でおよそ $((nameMax / 3)) 文字まで）。" ;;
+    long-english) echo "the name is too long for a folder (over $nameMax bytes)" ;;
+    taken) echo "$home には「$name」という名前のファイルがすでにあります。" ;;
+    taken-english) echo "$home already holds a file named '$name'" ;;
   esac
 }
 
@@ -129,27 +183,20 @@ case "${1:-}" in
     openIn "$home"
     ;;
   --choose)
-    [ $# -eq 1 ] || {
-      say "--choose takes no more arguments" "--choose のあとには何も指定できません"
-      exit 2
-    }
+    [ $# -eq 1 ] ||
+      refuse "--choose takes no more arguments" "--choose のあとには何も指定できません"
     prepareHome
     chosen=$("$binary" --choose-folder "$home") || exit 0
     [ -n "$chosen" ] || exit 0
     openIn "$chosen"
     ;;
   --new)
-    [ $# -le 2 ] || {
-      say "--new takes one name" "--new のあとに指定できる名前は一つだけです"
-      exit 2
-    }
+    [ $# -le 2 ] || refuse "--new takes one name" "--new のあとに指定できる名前は一つだけです"
     if [ $# -eq 2 ]; then
       name=$2
       problem=$(nameProblem "$name")
-      if [ -n "$problem" ]; then
-        say "$(problemText "$problem" "$name" english)" "$(problemText "$problem" "$name")"
-        exit 2
-      fi
+      [ -z "$problem" ] ||
+        refuse "$(problemText "$problem" "$name" english)" "$(problemText "$problem" "$name")"
     else
       hint=""
       while :; do
@@ -159,16 +206,15 @@ case "${1:-}" in
       done
     fi
     prepareHome
-    mkdir -p "$home/$name"
+    makeFolder "$home/$name"
     openIn "$home/$name"
     ;;
   -*)
-    say "unknown option $1" "$1 というオプションはありません"
-    exit 2
+    refuse "unknown option $1" "$1 というオプションはありません"
     ;;
   *)
-    [ $# -eq 1 ] || { say "one folder only" "開けるフォルダーは一つだけです"; exit 2; }
-    [ -d "$1" ] || { say "no folder $1" "フォルダー $1 がありません"; exit 2; }
+    [ $# -eq 1 ] || refuse "one folder only" "開けるフォルダーは一つだけです"
+    [ -d "$1" ] || refuse "no folder $1" "フォルダー $1 がありません"
     openIn "$(cd "$1" && pwd)"
     ;;
 esac

@@ -2,8 +2,9 @@
 # The menu entries' launcher (packaging/quizkit-open.sh) in a scratch installation whose
 # programs are stand-ins: which folder each start opens, the folder chooser and the new quiz's
 # name, the remembered last folder per program, the names refused for a new quiz, and the
-# messages, in English or under a Japanese locale in Japanese. Folder names hold blanks and
-# Japanese characters throughout.
+# messages, in English or under a Japanese locale in Japanese, on standard error and, for a
+# refusal, in the desktop's dialog (stand-ins that note what they were asked to show). Folder
+# names hold blanks and Japanese characters throughout.
 # Usage: check_launcher.sh SOURCE_DIR QUIZTOOL
 set -euo pipefail
 source=$1
@@ -44,19 +45,48 @@ EOF
   chmod +x "$prefix/bin/$program"
 done
 
+# Stand-ins for the dialog tools, found before any real one: each notes its name and the text
+# it was asked to show in $scratch/dialogs.
+tools="$scratch/dialog tools"
+mkdir -p "$tools"
+cat >"$tools/zenity" <<'EOF'
+#!/usr/bin/env bash
+for argument in "$@"; do
+  case "$argument" in --text=*) printf 'zenity: %s\n' "${argument#--text=}" >>"$SCRATCH/dialogs" ;; esac
+done
+EOF
+cat >"$tools/kdialog" <<'EOF'
+#!/usr/bin/env bash
+while [ $# -gt 0 ]; do
+  [ "$1" != --error ] || printf 'kdialog: %s\n' "$2" >>"$SCRATCH/dialogs"
+  shift
+done
+EOF
+cat >"$tools/xmessage" <<'EOF'
+#!/usr/bin/env bash
+printf 'xmessage: %s\n' "${!#}" >>"$SCRATCH/dialogs"
+EOF
+chmod +x "$tools/zenity" "$tools/kdialog" "$tools/xmessage"
+
 export SCRATCH="$scratch"
 export HOME="$scratch/ホーム 1"
 unset XDG_CONFIG_HOME QUIZKIT_HOME CHOSEN LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
+# A desktop that is not KDE, whose dialog tools are the stand-ins.
+export PATH="$tools:$PATH" DISPLAY=:quizkit
+unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
 mkdir -p "$HOME"
 quizzes="$HOME/quizkit"
 
-# Runs the launcher; its status is in $status, the folder started in (if any) in $started.
+# Runs the launcher; its status is in $status, the folder started in (if any) in $started, what
+# the dialogs showed in $dialogs.
 launch() {
   rm -f "$scratch/started"
   : >"$scratch/calls"
+  : >"$scratch/dialogs"
   if bash "$prefix/libexec/quizkit/quizkit-open" "$@" >"$scratch/out" 2>&1; then status=0; else status=$?; fi
   started=$(cat "$scratch/started" 2>/dev/null || true)
+  dialogs=$(cat "$scratch/dialogs")
 }
 expectStart() { # description folder
   [ "$status" -eq 0 ] || fail "$1: status $status"$'\n'"$(cat "$scratch/out")"
@@ -87,6 +117,7 @@ for name in "" "   " . .. "a/b" "/abs" "../up"; do
   [ "$status" -eq 2 ] || fail "--new '$name': status $status, not 2"
   [ -z "$started" ] || fail "--new '$name' started the program in $started"
   [ -s "$scratch/out" ] || fail "--new '$name': no message"
+  [ -n "$dialogs" ] || fail "--new '$name': no dialog"
 done
 [ "$(cd "$quizzes/torema" && find . | sort)" = "$before" ] || fail "refused names made folders"
 [ "$(memo torema)" = "$quizzes/torema/理科 テスト" ] || fail "refused names changed the memo"
@@ -143,18 +174,21 @@ done
 
 # --- messages in the user's language -------------------------------------------------------
 # A refused call says why in one line, in English under an English locale and in Japanese under
-# a Japanese one: expectRefusal ENGLISH JAPANESE ARGUMENTS...
+# a Japanese one, on standard error and in the desktop's dialog:
+# expectRefusal ENGLISH JAPANESE ARGUMENTS...
 expectRefusal() {
-  local english=$1 japanese=$2 locale expected
+  local english=$1 japanese=$2 locale message
   shift 2
   for locale in C.UTF-8 en_US.UTF-8 ja_JP.UTF-8; do
-    expected="quizkit-open: $english"
-    [ "$locale" != ja_JP.UTF-8 ] || expected="quizkit-open: $japanese"
+    message=$english
+    [ "$locale" != ja_JP.UTF-8 ] || message=$japanese
     LANG=$locale launch "$@"
     [ "$status" -eq 2 ] || fail "LANG=$locale quizkit-open $*: status $status, not 2"
     [ -z "$started" ] || fail "LANG=$locale quizkit-open $* started a program"
-    [ "$(cat "$scratch/out")" = "$expected" ] ||
-      fail "LANG=$locale quizkit-open $*: said"$'\n'"$(cat "$scratch/out")"$'\n'"not $expected"
+    [ "$(cat "$scratch/out")" = "quizkit-open: $message" ] ||
+      fail "LANG=$locale quizkit-open $*: said"$'\n'"$(cat "$scratch/out")"$'\n'"not quizkit-open: $message"
+    [ "$dialogs" = "zenity: $message" ] ||
+      fail "LANG=$locale quizkit-open $*: the dialog showed"$'\n'"$dialogs"$'\n'"not $message"
   done
 }
 expectRefusal "which program? torema, sorena or nobuta" \
@@ -171,6 +205,78 @@ expectRefusal "no folder $scratch/nowhere" "フォルダー $scratch/nowhere が
 expectRefusal "a new quiz needs a name" "名前を入力してください。" torema --new " "
 expectRefusal "'..' cannot be the name of a quiz" "「..」はクイズの名前に使えません。" torema --new ..
 expectRefusal "a quiz's name cannot hold '/'" "名前に「/」は使えません。" torema --new a/b
+
+# A folder's name holds at most 255 bytes: 255 ASCII letters make a quiz, 256 do not, nor do 86
+# kanji (3 bytes each in UTF-8).
+letters255=$(printf 'a%.0s' {1..255})
+launch torema --new "$letters255"
+expectStart "--new with a name of 255 bytes" "$quizzes/torema/$letters255"
+tooLong="the name is too long for a folder (over 255 bytes)"
+tooLongJa="名前が長すぎます（フォルダーの名前は 255 バイト、全角でおよそ 85 文字まで）。"
+expectRefusal "$tooLong" "$tooLongJa" torema --new "${letters255}a"
+expectRefusal "$tooLong" "$tooLongJa" torema --new "$(printf '漢%.0s' {1..86})"
+# A name that a file (or a link that leads nowhere) already has in the quiz home; a folder's
+# name opens that folder.
+touch "$quizzes/torema/メモ.txt"
+ln -s "$scratch/nowhere" "$quizzes/torema/行き先 なし"
+for name in "メモ.txt" "行き先 なし"; do
+  expectRefusal "$quizzes/torema already holds a file named '$name'" \
+    "$quizzes/torema には「$name」という名前のファイルがすでにあります。" torema --new "$name"
+done
+launch torema --new "理科 テスト"
+expectStart "--new with the name of a quiz folder" "$quizzes/torema/理科 テスト"
+# Asked for, such names are asked again, telling why; the question is no dialog of the launcher.
+printf '%s\n' "メモ.txt" "${letters255}b" "歴史 2" >"$scratch/names"
+launch torema --new
+expectStart "--new asked, names refused" "$quizzes/torema/歴史 2"
+expectedCalls="torema [--ask-quiz-name] []
+torema [--ask-quiz-name] [$quizzes/torema には「メモ.txt」という名前のファイルがすでにあります。]
+torema [--ask-quiz-name] [$tooLongJa]
+torema [--] [$quizzes/torema/歴史 2]"
+[ "$(cat "$scratch/calls")" = "$expectedCalls" ] ||
+  fail "--new asked, names refused: the calls were"$'\n'"$(cat "$scratch/calls")"
+[ -z "$dialogs" ] || fail "--new asked, names refused: a dialog showed $dialogs"
+
+# A quiz home that cannot be made (a file stands in its way) starts nothing, whatever the call.
+touch "$scratch/ファイル"
+for call in "" --choose "--new 理科"; do
+  read -r -a words <<<"$call"
+  XDG_CONFIG_HOME="$scratch/まだない設定" QUIZKIT_HOME="$scratch/ファイル" expectRefusal \
+    "could not make the folder $scratch/ファイル/nobuta" \
+    "フォルダー $scratch/ファイル/nobuta を作れませんでした" nobuta "${words[@]}"
+done
+
+# The dialog tool: kdialog on KDE, zenity elsewhere and on Wayland, xmessage where there is
+# neither; none without a display, where standard error alone tells.
+dialogCases=(
+  "KDE :0 - kdialog"
+  "ubuntu:GNOME :0 - zenity"
+  "- - wayland-0 zenity"
+  "KDE - - none"
+)
+for dialogCase in "${dialogCases[@]}"; do
+  read -r desktop display wayland tool <<<"$dialogCase"
+  [ "$desktop" != - ] || desktop=""
+  [ "$display" != - ] || display=""
+  [ "$wayland" != - ] || wayland=""
+  XDG_CURRENT_DESKTOP=$desktop DISPLAY=$display WAYLAND_DISPLAY=$wayland launch torema --bogus
+  expected=""
+  [ "$tool" = none ] || expected="$tool: unknown option --bogus"
+  [ "$dialogs" = "$expected" ] ||
+    fail "desktop '$desktop', display '$display', wayland '$wayland': the dialog showed '$dialogs'"
+  [ "$(cat "$scratch/out")" = "quizkit-open: unknown option --bogus" ] ||
+    fail "desktop '$desktop', display '$display', wayland '$wayland': said $(cat "$scratch/out")"
+done
+# Only xmessage on a PATH that holds nothing else but what the launcher needs to refuse.
+onlyXmessage="$scratch/only xmessage"
+mkdir -p "$onlyXmessage"
+cp "$tools/xmessage" "$onlyXmessage/"
+for command in bash readlink dirname cat rm; do
+  ln -s "$(command -v "$command")" "$onlyXmessage/$command"
+done
+LANG=ja_JP.UTF-8 PATH="$onlyXmessage" launch torema --bogus
+[ "$dialogs" = "xmessage: --bogus というオプションはありません" ] ||
+  fail "only xmessage: the dialog showed '$dialogs'"
 
 # LANGUAGE decides under any locale but C, as it does for quiztool's messages.
 LANG=C.UTF-8 LANGUAGE=ja launch torema --bogus
@@ -199,6 +305,7 @@ for locale in C.UTF-8 ja_JP.UTF-8; do
     expected="quizkit-open: 開いたフォルダーを $scratch/not a folder/quizkit/last-folder-sorena に覚えておけませんでした"
   [ "$(cat "$scratch/out")" = "$expected" ] ||
     fail "LANG=$locale, memo not written: said"$'\n'"$(cat "$scratch/out")"
+  [ -z "$dialogs" ] || fail "LANG=$locale, memo not written: a dialog showed $dialogs"
 done
 
 if [ "$failures" -gt 0 ]; then
