@@ -10,10 +10,8 @@
 #include "bench/fixed_iterations.hpp"
 #include "bench/quizzes.hpp"
 #include "core/records/fields.hpp"
-#include "kinds/free_answer/free_answer_program.hpp"
-#include "kinds/multiple_choice/multiple_choice_program.hpp"
-#include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/program_traits.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -22,37 +20,33 @@ namespace {
 
 using quiz::testing::ProgramFixture;
 
-// Each program with the player's answer to question n and the editor's "次の問題" button.
-struct Torema {
-    using Assembly = FreeAnswerProgram;
-    static constexpr ProgramId id = ProgramId::Torema;
-    static constexpr const char* next = "Command8";
+// Each program with the player's answer to question n of the seeded quiz and the editor's
+// "次の問題" button.
+struct Torema : testing::ToremaKind {
+    static constexpr ui::ControlId next = free_answer_editor::next;
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {
-        f.c("Text1").text = right ? freeAnswer(n) : "わからない";
-        f.player().onClick("Command1"); // 確定
+        f.c(free_answer_player::answerBox).text = right ? freeAnswer(n) : "わからない";
+        f.player().onClick(player::ask); // 確定
     }
 };
 
-struct Sorena {
-    using Assembly = TrueFalseProgram;
-    static constexpr ProgramId id = ProgramId::Sorena;
-    static constexpr const char* next = "Command6";
+struct Sorena : testing::SorenaKind {
+    static constexpr ui::ControlId next = true_false_editor::next;
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {
-        f.player().onClick(trueFalseRight(n) == right ? "Command2" : "Command3"); // ○ or ×
+        f.player().onClick(trueFalseRight(n) == right ? true_false_player::rightButton   // ○
+                                                      : true_false_player::wrongButton); // ×
     }
 };
 
-struct Nobuta {
-    using Assembly = MultipleChoiceProgram;
-    static constexpr ProgramId id = ProgramId::Nobuta;
-    static constexpr const char* next = "Command6";
+struct Nobuta : testing::NobutaKind {
+    static constexpr ui::ControlId next = multiple_choice_editor::next;
     static void answer(ProgramFixture<Assembly>& f, int n, bool right) {
         const int correct = choiceCorrect(n);
         const std::string wanted = choiceText(n, right ? correct : correct % 3 + 1);
-        const std::vector<std::string>& rows = f.c("List1").items;
+        const std::vector<std::string>& rows = f.c(multiple_choice_player::choiceList).items;
         for (std::size_t row = 0; row < rows.size(); ++row)
             if (trimBlanks(rows[row]) == wanted) {
-                f.player().onListClick("List1", static_cast<int>(row));
+                f.player().onListClick(multiple_choice_player::choiceList, static_cast<int>(row));
                 return;
             }
     }
@@ -61,11 +55,11 @@ struct Nobuta {
 template <typename P> void run1000(benchmark::State& state) {
     ProgramFixture<typename P::Assembly> f;
     seedQuiz(f.fs, P::id);
-    PlayerWindow& player = f.start();
+    PlayerWindow& window = f.start();
     for (auto _ : state) {
-        player.onMenu("mnurestart"); // 最初から
+        window.onMenu(menu::restart); // 最初から
         for (int i = 0; i < kQuestions; ++i) {
-            player.onClick("Command1"); // 出題
+            window.onClick(player::ask); // 出題
             if (!f.run().currentNumber) {
                 state.SkipWithError("no question was drawn");
                 return;
@@ -74,7 +68,7 @@ template <typename P> void run1000(benchmark::State& state) {
         }
         // The run is over: every question asked, 90 % right, the ask button disabled.
         if (f.run().askedCount != kQuestions || f.run().correctCount != kQuestions * 9 / 10 ||
-            f.c("Command1").enabled || !f.c("taihen").visible) {
+            f.c(player::ask).enabled || !f.c(player::goodPicture).visible) {
             state.SkipWithError("the run did not end as expected");
             return;
         }
@@ -92,7 +86,7 @@ template <typename P> void editorStep(benchmark::State& state) {
         if (number == "1000")
             number = "0";
     }
-    if (f.box("Text1").empty())
+    if (f.box(P::questionBox).empty())
         state.SkipWithError("the editor shows no question");
 }
 

@@ -130,19 +130,19 @@ struct Editor : Torema {
 
 TEST(EditorMessages, AnInvisibleCharacterInAQuestionIsNamedByItsCodePoint) {
     Editor t;
-    t.box("Text6") = "1";
-    t.box("Text1") = "\u202Eどれ？";
-    t.box("Text2") = "答え";
-    t.editor.onClick("Command1");
+    t.box(editor::numberBox) = "1";
+    t.box(free_answer_editor::questionBox) = "\u202Eどれ？";
+    t.box(free_answer_editor::answer1Box) = "答え";
+    t.editor.onClick(editor::make);
     EXPECT_EQ(t.messages(), std::vector<std::string>{"「U+202E」は保存できない文字です。"});
     EXPECT_FALSE(t.fs.exists("mdkai.txt"));
 }
 
 TEST(EditorMessages, AnInvisibleCharacterInTheQuizNameIsNamedByItsCodePoint) {
     Editor t;
-    t.box("Text7") = "3";
-    t.box("Text4") = "理科\u200F";
-    t.editor.onClick("Command5");
+    t.box(editor::totalBox) = "3";
+    t.box(free_answer_editor::nameBox) = "理科\u200F";
+    t.editor.onClick(editor::registerHeader);
     EXPECT_EQ(t.messages(), std::vector<std::string>{"「U+200F」は保存できない文字です。"});
     EXPECT_EQ(t.file("qcount2.txt"), "");
 }

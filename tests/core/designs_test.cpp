@@ -197,22 +197,24 @@ TEST_P(PlayerDesign, EveryFontIsBold) {
 
 TEST_P(PlayerDesign, CountdownLiesInFrontOfTheAnswerPictures) {
     const WindowDesign& w = *GetParam().design;
-    ASSERT_GE(layer(w, "seikai"), 0);
-    ASSERT_GE(layer(w, "fusei"), 0);
-    EXPECT_GT(layer(w, "jikan"), layer(w, "seikai"));
-    EXPECT_GT(layer(w, "jikan"), layer(w, "fusei"));
-    EXPECT_FALSE(control(w, "jikan").visible);
+    ASSERT_GE(layer(w, player::rightPicture), 0);
+    ASSERT_GE(layer(w, player::wrongPicture), 0);
+    EXPECT_GT(layer(w, player::countdown), layer(w, player::rightPicture));
+    EXPECT_GT(layer(w, player::countdown), layer(w, player::wrongPicture));
+    EXPECT_FALSE(control(w, player::countdown).visible);
 }
 
 TEST_P(PlayerDesign, ResultPicturesAndProbeLabelsStartHidden) {
     const WindowDesign& w = *GetParam().design;
-    for (const char* name : {"seikai", "fusei", "perfect", "taihen", "syuryo", "monsu", "Label9"})
-        EXPECT_FALSE(control(w, name).visible) << name;
-    EXPECT_EQ(control(w, "Command1").caption, "出題");
-    EXPECT_TRUE(control(w, "Command1").enabled);
+    for (ui::ControlId name :
+         {player::rightPicture, player::wrongPicture, player::perfectPicture, player::goodPicture,
+          player::endPicture, player::totalQuestions, player::questionLimit})
+        EXPECT_FALSE(control(w, name).visible) << name.name();
+    EXPECT_EQ(control(w, player::ask).caption, "出題");
+    EXPECT_TRUE(control(w, player::ask).enabled);
     // torema's answer box comes before the button in the focus order.
     const std::size_t askAt = GetParam().program == ProgramId::Torema ? 1 : 0;
-    EXPECT_EQ(w.focusOrder.at(askAt), "Command1");
+    EXPECT_EQ(w.focusOrder.at(askAt), player::ask);
 }
 
 TEST_P(PlayerDesign, MenuStartsWithAllQuestionsAndAnswersOff) {
@@ -224,13 +226,14 @@ TEST_P(PlayerDesign, MenuStartsWithAllQuestionsAndAnswersOff) {
     for (const auto& [name, on] : state.menuChecks())
         if (on)
             checked.insert(name);
-    std::set<std::string> expected{"mnuall", "mnuoff"};
+    std::set<std::string> expected{std::string(menu::allQuestions),
+                                   std::string(menu::showAnswerOff)};
     if (torema)
-        expected.insert("mnugenmitsu"); // exact judging
+        expected.insert(std::string(menu::exactJudging));
     EXPECT_EQ(checked, expected);
     // Only the review of missed questions waits for a finished run.
     for (const auto& [name, on] : state.menuChecks())
-        EXPECT_EQ(state.menuEnabled(name), name != "mnumiss") << name;
+        EXPECT_EQ(state.menuEnabled(name), name != menu::reviewMissed) << name;
 }
 
 TEST_P(PlayerDesign, WallpaperTileHasTheProgramsSize) {
@@ -238,56 +241,64 @@ TEST_P(PlayerDesign, WallpaperTileHasTheProgramsSize) {
     struct Tile {
         const char* picture;
         int width, height; // pixels
-        const char* colourBox;
-        const char* startTimer;
+        PlayerControls controls;
     };
-    const Tile tile =
-        d.program == ProgramId::Torema   ? Tile{":wall_torema", 140, 48, "Text2", "Time3"}
-        : d.program == ProgramId::Sorena ? Tile{":wall_sorena", 105, 39, "Text1", "Time1"}
-                                         : Tile{":wall_nobuta", 121, 50, "Text1", "Time3"};
+    const Tile tile = d.program == ProgramId::Torema
+                          ? Tile{":wall_torema", 140, 48, free_answer_player::controls}
+                      : d.program == ProgramId::Sorena
+                          ? Tile{":wall_sorena", 105, 39, true_false_player::controls}
+                          : Tile{":wall_nobuta", 121, 50, multiple_choice_player::controls};
+    const ui::ControlId colourBox = tile.controls.colourBox;
+    const ui::ControlId startTimer = tile.controls.startupTimer;
     const ui::WindowState state(*d.design);
-    EXPECT_EQ(state["Image2"].picture, (ui::Picture{tile.picture, tile.width, tile.height}));
-    EXPECT_FALSE(state["Image2"].visible);
-    EXPECT_FALSE(state[tile.colourBox].visible);
-    EXPECT_EQ(control(*d.design, tile.colourBox).kind, ControlKind::TextBox);
-    EXPECT_EQ(control(*d.design, tile.startTimer).interval, 1);
-    EXPECT_EQ(control(*d.design, "Timer1").interval, 1000);
+    EXPECT_EQ(state[player::wallpaperTile].picture,
+              (ui::Picture{tile.picture, tile.width, tile.height}));
+    EXPECT_FALSE(state[player::wallpaperTile].visible);
+    EXPECT_FALSE(state[colourBox].visible);
+    EXPECT_EQ(control(*d.design, colourBox).kind, ControlKind::TextBox);
+    EXPECT_EQ(control(*d.design, startTimer).interval, 1);
+    EXPECT_EQ(control(*d.design, player::countdownTimer).interval, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, PlayerDesign, testing::ValuesIn(playerDesigns()), caseName);
 
 TEST(PlayerDesigns, ToremaAnswerBoxTakesTheFocusWithJapaneseInput) {
     const WindowDesign& w = freeAnswerPlayerDesign();
-    EXPECT_EQ(w.focusOrder, (std::vector<std::string>{"Text1", "Command1", "Command2"}));
-    EXPECT_TRUE(control(w, "Text1").imeOn);
-    EXPECT_EQ(control(w, "Command2").caption, "英数");
+    EXPECT_EQ(w.focusOrder, (std::vector<std::string>{free_answer_player::answerBox, player::ask,
+                                                      free_answer_player::inputModeButton}));
+    EXPECT_TRUE(control(w, free_answer_player::answerBox).imeOn);
+    EXPECT_EQ(control(w, free_answer_player::inputModeButton).caption, "英数");
     EXPECT_EQ(w.controls.front().name, "Shape1");
     // Kind state and the question picture are hidden; the correct answer waits to be revealed.
-    for (const char* name : {"Label3", "Text3", "Text4", "Text5", "Image1"})
-        EXPECT_FALSE(control(w, name).visible) << name;
-    EXPECT_TRUE(control(w, "Image1").picture.empty());
+    for (ui::ControlId name :
+         {free_answer_player::correctAnswer, free_answer_player::acceptedAnswer1,
+          free_answer_player::acceptedAnswer2, free_answer_player::acceptedAnswer3,
+          player::picture})
+        EXPECT_FALSE(control(w, name).visible) << name.name();
+    EXPECT_TRUE(control(w, player::picture).picture.empty());
 }
 
 TEST(PlayerDesigns, QuestionPictureStartsOverTheExplanation) {
     struct Case {
         const WindowDesign& w;
-        const char* explanation;
+        ui::ControlId explanation;
     };
     for (const Case& c :
-         {Case{trueFalsePlayerDesign(), "Label3"}, Case{multipleChoicePlayerDesign(), "Label17"}}) {
-        EXPECT_GT(layer(c.w, "Image1"), layer(c.w, c.explanation)) << c.explanation;
-        EXPECT_TRUE(control(c.w, "Image1").visible);
-        EXPECT_TRUE(control(c.w, "Image1").picture.empty());
-        EXPECT_EQ(c.w.focusOrder.front(), "Command1");
+         {Case{trueFalsePlayerDesign(), true_false_player::explanation},
+          Case{multipleChoicePlayerDesign(), multiple_choice_player::explanation}}) {
+        EXPECT_GT(layer(c.w, player::picture), layer(c.w, c.explanation)) << c.explanation.name();
+        EXPECT_TRUE(control(c.w, player::picture).visible);
+        EXPECT_TRUE(control(c.w, player::picture).picture.empty());
+        EXPECT_EQ(c.w.focusOrder.front(), player::ask);
     }
 }
 
 TEST(PlayerDesigns, SorenaAnswerButtonsWaitForTheFirstQuestion) {
     const WindowDesign& w = trueFalsePlayerDesign();
-    EXPECT_FALSE(control(w, "Command2").enabled);
-    EXPECT_FALSE(control(w, "Command3").enabled);
-    EXPECT_EQ(control(w, "Command2").caption, "○");
-    EXPECT_EQ(control(w, "Command3").caption, "×");
+    EXPECT_FALSE(control(w, true_false_player::rightButton).enabled);
+    EXPECT_FALSE(control(w, true_false_player::wrongButton).enabled);
+    EXPECT_EQ(control(w, true_false_player::rightButton).caption, "○");
+    EXPECT_EQ(control(w, true_false_player::wrongButton).caption, "×");
     EXPECT_EQ(w.controls.front().name, "Shape1");
 }
 
@@ -295,11 +306,11 @@ TEST(PlayerDesigns, NobutaChoiceRowsAndHatchedGround) {
     const WindowDesign& w = multipleChoicePlayerDesign();
     EXPECT_EQ(w.controls.front().name, "Shape2");
     EXPECT_EQ(control(w, "Shape1").hatch, ui::Hatch::None);
-    EXPECT_EQ(control(w, "Label3(0)").caption, "1");
-    EXPECT_EQ(control(w, "Label3(1)").caption, "2");
-    EXPECT_EQ(control(w, "Label3(2)").caption, "3");
-    EXPECT_EQ(control(w, "List1").kind, ControlKind::ListBox);
-    EXPECT_FALSE(control(w, "atari").visible);
+    EXPECT_EQ(control(w, multiple_choice_player::choiceNumbers[0]).caption, "1");
+    EXPECT_EQ(control(w, multiple_choice_player::choiceNumbers[1]).caption, "2");
+    EXPECT_EQ(control(w, multiple_choice_player::choiceNumbers[2]).caption, "3");
+    EXPECT_EQ(control(w, multiple_choice_player::choiceList).kind, ControlKind::ListBox);
+    EXPECT_FALSE(control(w, multiple_choice_player::correctChoice).visible);
 }
 
 TEST(PlayerDesigns, PictureWindowIsEmptyAndSizable) {
@@ -318,8 +329,8 @@ TEST(PlayerMenuDesign, TreeShapeAndOptionName) {
         for (const ui::MenuDesign& m : bar)
             top.push_back(m.name);
         const std::string option = id == ProgramId::Torema ? "mnuoption" : "mnuop";
-        EXPECT_EQ(top,
-                  (std::vector<std::string>{"mnurestart", "mnumiss", "mnumake", option, "mnuend"}));
+        EXPECT_EQ(top, (std::vector<std::string>{menu::restart, menu::reviewMissed, menu::make,
+                                                 option, menu::end}));
         const ui::MenuDesign& options = bar.at(3);
         // torema alone has the judging of typed answers, as the options' last submenu.
         ASSERT_EQ(options.children.size(), id == ProgramId::Torema ? 5u : 4u);
@@ -342,11 +353,11 @@ TEST(TitleDesign, DifferencesBetweenPrograms) {
         const char* caption;
         int height;
         int shapeHeight;
-        const char* firstFocus;
+        ui::ControlId firstFocus;
     };
-    for (const Case& c : {Case{ProgramId::Torema, "torema", 5985, 6135, "Command2"},
-                          Case{ProgramId::Sorena, "nobuta", 5925, 5895, "Command1"},
-                          Case{ProgramId::Nobuta, "nobuta", 5835, 6135, "Command1"}}) {
+    for (const Case& c : {Case{ProgramId::Torema, "torema", 5985, 6135, title::start},
+                          Case{ProgramId::Sorena, "nobuta", 5925, 5895, title::make},
+                          Case{ProgramId::Nobuta, "nobuta", 5835, 6135, title::make}}) {
         const WindowDesign w = titleDesign(c.id);
         SCOPED_TRACE(std::string(programName(c.id)));
         EXPECT_EQ(w.caption, c.caption);
@@ -359,10 +370,10 @@ TEST(TitleDesign, DifferencesBetweenPrograms) {
         EXPECT_EQ(w.focusOrder.front(), c.firstFocus);
         EXPECT_EQ(w.focusOrder.size(), 2u);
         // The buttons lie over the title picture.
-        EXPECT_GT(layer(w, "Command1"), layer(w, "Image1"));
-        EXPECT_GT(layer(w, "Command2"), layer(w, "Image1"));
-        EXPECT_EQ(control(w, "Command1").caption, "問題作成");
-        EXPECT_EQ(control(w, "Command2").caption, "スタート");
+        EXPECT_GT(layer(w, title::make), layer(w, "Image1"));
+        EXPECT_GT(layer(w, title::start), layer(w, "Image1"));
+        EXPECT_EQ(control(w, title::make).caption, "問題作成");
+        EXPECT_EQ(control(w, title::start).caption, "スタート");
     }
     // Only sorena's hatch shows its bottom edge inside the client area.
     const WindowDesign sorena = titleDesign(ProgramId::Sorena);
@@ -372,39 +383,48 @@ TEST(TitleDesign, DifferencesBetweenPrograms) {
 // --- editors --------------------------------------------------------------------------------
 
 TEST(EditorDesigns, NumberBoxTakesTheFocusWithDirectInput) {
-    for (const WindowDesign* w :
-         {&freeAnswerEditorDesign(), &trueFalseEditorDesign(), &multipleChoiceEditorDesign()}) {
+    struct Case {
+        const WindowDesign* w;
+        ui::ControlId questionBox;
+    };
+    for (const Case& c :
+         {Case{&freeAnswerEditorDesign(), free_answer_editor::questionBox},
+          Case{&trueFalseEditorDesign(), true_false_editor::questionBox},
+          Case{&multipleChoiceEditorDesign(), multiple_choice_editor::questionBox}}) {
+        const WindowDesign* w = c.w;
         SCOPED_TRACE(w->icon);
         EXPECT_EQ(w->caption, "問題作成");
-        EXPECT_EQ(w->focusOrder.front(), "Text6");
-        EXPECT_FALSE(control(*w, "Text6").imeOn);
-        EXPECT_TRUE(control(*w, "Text1").imeOn);
-        EXPECT_TRUE(control(*w, "Text1").multiLine);
-        EXPECT_EQ(control(*w, "Command4").caption, "作成終了");
+        EXPECT_EQ(w->focusOrder.front(), editor::numberBox);
+        EXPECT_FALSE(control(*w, editor::numberBox).imeOn);
+        EXPECT_TRUE(control(*w, c.questionBox).imeOn);
+        EXPECT_TRUE(control(*w, c.questionBox).multiLine);
+        EXPECT_EQ(control(*w, editor::finish).caption, "作成終了");
     }
 }
 
 TEST(EditorDesigns, ToremaInputModeButtonsMatchTheirBoxes) {
     const WindowDesign& w = freeAnswerEditorDesign();
+    using namespace free_answer_editor;
     for (const auto& [button, box] :
-         {std::pair{"Command6", "Text1"}, std::pair{"Command7", "Text2"},
-          std::pair{"Command10", "Text9"}, std::pair{"Command11", "Text10"}}) {
-        EXPECT_EQ(control(w, button).caption, "全角") << button;
-        EXPECT_FALSE(control(w, button).font.has_value()) << button; // the window's font
-        EXPECT_TRUE(control(w, box).imeOn) << box;
+         {std::pair{questionMode, questionBox}, std::pair{answer1Mode, answer1Box},
+          std::pair{answer2Mode, answer2Box}, std::pair{answer3Mode, answer3Box}}) {
+        EXPECT_EQ(control(w, button).caption, "全角") << button.name();
+        // The window's font.
+        EXPECT_FALSE(control(w, button).font.has_value()) << button.name();
+        EXPECT_TRUE(control(w, box).imeOn) << box.name();
     }
-    EXPECT_FALSE(control(w, "Text5").visible); // probe box
+    EXPECT_FALSE(control(w, probeBox).visible);
 }
 
 TEST(EditorDesigns, SorenaAnswerIsAPairOfOptionButtons) {
     const WindowDesign& w = trueFalseEditorDesign();
-    for (const char* name : {"Option1(0)", "Option1(1)"}) {
-        EXPECT_EQ(control(w, name).kind, ControlKind::OptionButton) << name;
-        EXPECT_TRUE(control(w, name).caption.empty()) << name;
+    for (ui::ControlId name : {true_false_editor::rightOption, true_false_editor::wrongOption}) {
+        EXPECT_EQ(control(w, name).kind, ControlKind::OptionButton) << name.name();
+        EXPECT_TRUE(control(w, name).caption.empty()) << name.name();
     }
     EXPECT_EQ(control(w, "Label2(1)").caption, "○");
     EXPECT_EQ(control(w, "Label2(2)").caption, "×");
-    EXPECT_FALSE(control(w, "Text2").visible); // probe box
+    EXPECT_FALSE(control(w, true_false_editor::probeBox).visible);
 }
 
 } // namespace

@@ -38,12 +38,12 @@ TEST_P(FreeAnswerJudging, ExactMatchWithAnAcceptedAnswer) {
     const JudgeCase& c = GetParam();
     Torema1 t;
     t.askOnly(c.a1, c.a2, c.a3);
-    EXPECT_EQ(t.c("Label3").text, c.label);
-    EXPECT_FALSE(t.c("Label3").visible);
+    EXPECT_EQ(t.c(free_answer_player::correctAnswer).text, c.label);
+    EXPECT_FALSE(t.c(free_answer_player::correctAnswer).visible);
     t.type(c.typed);
     t.confirm();
-    EXPECT_EQ(t.c("seikai").visible, c.correct);
-    EXPECT_EQ(t.c("fusei").visible, !c.correct);
+    EXPECT_EQ(t.c(player::rightPicture).visible, c.correct);
+    EXPECT_EQ(t.c(player::wrongPicture).visible, !c.correct);
     EXPECT_EQ(t.run().correctCount, c.correct ? 1 : 0);
 }
 
@@ -63,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FreeAnswerKind, ShowsTheFieldsAsRead) {
     Torema1 t;
     t.askOnly("東京", "とうきょう");
-    EXPECT_EQ(t.c("Label1").text, "首都は？" + std::string(150 - 8, ' '));
-    EXPECT_EQ(t.c("Text3").text, "東京" + std::string(46, ' '));
-    EXPECT_EQ(t.c("Label5").text, "解説です" + std::string(92, ' '));
-    EXPECT_FALSE(t.c("Label5").visible);
-    EXPECT_EQ(t.w().focusRequest(), "Text1");
-    EXPECT_EQ(t.c("Command1").text, "確定");
+    EXPECT_EQ(t.c(player::question).text, "首都は？" + std::string(150 - 8, ' '));
+    EXPECT_EQ(t.c(free_answer_player::acceptedAnswer1).text, "東京" + std::string(46, ' '));
+    EXPECT_EQ(t.c(free_answer_player::explanation).text, "解説です" + std::string(92, ' '));
+    EXPECT_FALSE(t.c(free_answer_player::explanation).visible);
+    EXPECT_EQ(t.w().focusRequest(), free_answer_player::answerBox);
+    EXPECT_EQ(t.c(player::ask).text, "確定");
 }
 
 TEST(FreeAnswerKind, PictureOpensThePictureWindowAndTheNextAskClosesIt) {
@@ -82,12 +82,12 @@ TEST(FreeAnswerKind, PictureOpensThePictureWindowAndTheNextAskClosesIt) {
     t.ask();
     ASSERT_TRUE(t.program.pictureOpen());
     EXPECT_EQ(t.program.pictureWindow()->state().windowPicture.source, "pics/one.jpg");
-    EXPECT_EQ(t.c("Image1").picture.width, 200);
+    EXPECT_EQ(t.c(player::picture).picture.width, 200);
     t.answer(true);
     EXPECT_TRUE(t.program.pictureOpen()); // stays until the next ask
     t.ask();
     EXPECT_FALSE(t.program.pictureOpen());
-    EXPECT_TRUE(t.c("Image1").picture.empty());
+    EXPECT_TRUE(t.c(player::picture).picture.empty());
 }
 
 TEST(FreeAnswerKind, MissingPictureShowsAnEmptyPictureWindow) {
@@ -102,40 +102,44 @@ TEST(FreeAnswerKind, RestartEmptiesAnswersAndClosesThePicture) {
     Torema1 t;
     t.askOnly("a", "b", "c", "x.jpg");
     t.type("zzz");
-    t.player().onMenu("mnurestart");
-    for (const char* box : {"Text1", "Text3", "Text4", "Text5", "Label3", "Label5"})
-        EXPECT_EQ(t.c(box).text, "") << box;
-    EXPECT_FALSE(t.c("Label5").visible);
+    t.player().onMenu(menu::restart);
+    for (ui::ControlId box :
+         {free_answer_player::answerBox, free_answer_player::acceptedAnswer1,
+          free_answer_player::acceptedAnswer2, free_answer_player::acceptedAnswer3,
+          free_answer_player::correctAnswer, free_answer_player::explanation})
+        EXPECT_EQ(t.c(box).text, "") << box.name();
+    EXPECT_FALSE(t.c(free_answer_player::explanation).visible);
     EXPECT_FALSE(t.program.pictureOpen());
-    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_EQ(t.c(player::ask).text, "出題");
 }
 
 TEST(FreeAnswerKind, EnterInTheAnswerBoxMovesFocusToTheButton) {
     Torema1 t;
     t.askOnly("a");
     const auto serial = t.w().focusSerial();
-    EXPECT_FALSE(t.player().onKeyPress("Text1", 13)); // the key itself is not discarded
-    EXPECT_EQ(t.w().focusRequest(), "Command1");
+    // The key itself is not discarded.
+    EXPECT_FALSE(t.player().onKeyPress(free_answer_player::answerBox, 13));
+    EXPECT_EQ(t.w().focusRequest(), player::ask);
     EXPECT_GT(t.w().focusSerial(), serial);
-    EXPECT_FALSE(t.player().onKeyPress("Text1", 'a'));
-    EXPECT_EQ(t.w().focusRequest(), "Command1");
+    EXPECT_FALSE(t.player().onKeyPress(free_answer_player::answerBox, 'a'));
+    EXPECT_EQ(t.w().focusRequest(), player::ask);
 }
 
 TEST(FreeAnswerKind, InputModeButtonNamesTheModeInForce) {
     Torema t;
     t.start();
-    EXPECT_EQ(t.c("Command2").text, "英数");
-    EXPECT_TRUE(t.c("Text1").imeOn);
-    t.player().onClick("Command2");
-    EXPECT_EQ(t.c("Command2").text, "全角");
-    EXPECT_TRUE(t.c("Text1").imeOn);
-    t.player().onClick("Command2");
-    EXPECT_EQ(t.c("Command2").text, "英数");
-    EXPECT_FALSE(t.c("Text1").imeOn);
+    EXPECT_EQ(t.c(free_answer_player::inputModeButton).text, "英数");
+    EXPECT_TRUE(t.c(free_answer_player::answerBox).imeOn);
+    t.player().onClick(free_answer_player::inputModeButton);
+    EXPECT_EQ(t.c(free_answer_player::inputModeButton).text, "全角");
+    EXPECT_TRUE(t.c(free_answer_player::answerBox).imeOn);
+    t.player().onClick(free_answer_player::inputModeButton);
+    EXPECT_EQ(t.c(free_answer_player::inputModeButton).text, "英数");
+    EXPECT_FALSE(t.c(free_answer_player::answerBox).imeOn);
     t.numberedQuiz(2);
-    t.player().onMenu("mnuall");
+    t.player().onMenu(menu::allQuestions);
     t.ask();
-    EXPECT_FALSE(t.c("Text1").imeOn); // asking does not change the mode
+    EXPECT_FALSE(t.c(free_answer_player::answerBox).imeOn); // asking does not change the mode
 }
 
 TEST(FreeAnswerKind, FailedReadShowsTheQuestionReadBefore) {
@@ -148,7 +152,7 @@ TEST(FreeAnswerKind, FailedReadShowsTheQuestionReadBefore) {
     t.fs.failOn(MemoryFileSystem::Op::ReadAt);
     t.ask();
     EXPECT_EQ(t.run().currentNumber, 2);
-    EXPECT_EQ(trimBlanks(t.c("Label1").text), "問1");
+    EXPECT_EQ(trimBlanks(t.c(player::question).text), "問1");
 }
 
 } // namespace

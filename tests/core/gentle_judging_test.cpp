@@ -79,7 +79,7 @@ struct Judged : Torema {
         ask();
         type(typed);
         confirm();
-        return c("seikai").visible;
+        return c(player::rightPicture).visible;
     }
 };
 
@@ -112,17 +112,17 @@ TEST(GentleJudging, BlankAcceptedAnswersNeverMatch) {
         t.ask();
         t.type(typed);
         t.confirm();
-        EXPECT_TRUE(t.c("fusei").visible) << "[" << typed << "]";
+        EXPECT_TRUE(t.c(player::wrongPicture).visible) << "[" << typed << "]";
     }
 }
 
 TEST(JudgingMenu, ExactIsCheckedAtFirstAndNoFileIsWritten) {
     Judged t;
     t.judge("とうきょう");
-    EXPECT_TRUE(t.w().menuChecked("mnugenmitsu"));
-    EXPECT_FALSE(t.w().menuChecked("mnuyuruyaka"));
+    EXPECT_TRUE(t.w().menuChecked(menu::exactJudging));
+    EXPECT_FALSE(t.w().menuChecked(menu::gentleJudging));
     t.answer(false);
-    t.player().onMenu("mnurestart");
+    t.player().onMenu(menu::restart);
     EXPECT_FALSE(t.fs.exists(kJudging));
     EXPECT_FALSE(t.fs.exists("bg2.txt"));
 }
@@ -131,13 +131,13 @@ TEST(JudgingMenu, ChoiceMovesTheCheckMarkAndIsStoredApartFromTheSettings) {
     Torema t;
     t.fs.files["bg2.txt"] = "\"red\",\"\",1\r\n";
     t.start();
-    t.player().onMenu("mnuyuruyaka");
-    EXPECT_FALSE(t.w().menuChecked("mnugenmitsu"));
-    EXPECT_TRUE(t.w().menuChecked("mnuyuruyaka"));
+    t.player().onMenu(menu::gentleJudging);
+    EXPECT_FALSE(t.w().menuChecked(menu::exactJudging));
+    EXPECT_TRUE(t.w().menuChecked(menu::gentleJudging));
     EXPECT_EQ(t.file(kJudging), "gentle\r\n");
-    t.player().onMenu("mnugenmitsu");
-    EXPECT_TRUE(t.w().menuChecked("mnugenmitsu"));
-    EXPECT_FALSE(t.w().menuChecked("mnuyuruyaka"));
+    t.player().onMenu(menu::exactJudging);
+    EXPECT_TRUE(t.w().menuChecked(menu::exactJudging));
+    EXPECT_FALSE(t.w().menuChecked(menu::gentleJudging));
     EXPECT_EQ(t.file(kJudging), "exact\r\n");
     EXPECT_EQ(t.file("bg2.txt"), "\"red\",\"\",1\r\n");
     EXPECT_GE(t.fs.calls[MemoryFileSystem::Op::Replace], 2);
@@ -146,23 +146,23 @@ TEST(JudgingMenu, ChoiceMovesTheCheckMarkAndIsStoredApartFromTheSettings) {
 TEST(JudgingMenu, ChoiceSurvivesReopeningTheWindowAndARestart) {
     Judged t;
     t.start();
-    t.player().onMenu("mnuyuruyaka");
+    t.player().onMenu(menu::gentleJudging);
     // Through the editor and back: the window is built afresh.
-    t.player().onMenu("mnumake");
-    t.editor.onClick("Command4");
+    t.player().onMenu(menu::make);
+    t.editor.onClick(editor::finish);
     ASSERT_TRUE(t.program.playerOpen());
-    EXPECT_TRUE(t.w().menuChecked("mnuyuruyaka"));
-    EXPECT_FALSE(t.w().menuChecked("mnugenmitsu"));
+    EXPECT_TRUE(t.w().menuChecked(menu::gentleJudging));
+    EXPECT_FALSE(t.w().menuChecked(menu::exactJudging));
     t.ask();
     t.type("ﾄｳｷｮｳ");
     t.confirm();
-    EXPECT_TRUE(t.c("seikai").visible);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
 
     // A new start of the program over the same folder.
     Judged again;
     again.fs.files = t.fs.files;
     EXPECT_TRUE(again.judge("ﾄｳｷｮｳ"));
-    EXPECT_TRUE(again.w().menuChecked("mnuyuruyaka"));
+    EXPECT_TRUE(again.w().menuChecked(menu::gentleJudging));
 }
 
 TEST(JudgingMenu, UnreadableOrUnknownFileMeansExact) {
@@ -174,7 +174,7 @@ TEST(JudgingMenu, UnreadableOrUnknownFileMeansExact) {
         if (!content)
             t.fs.failOn(MemoryFileSystem::Op::ReadPrefix, kJudging);
         EXPECT_FALSE(t.judge("ﾄｳｷｮｳ")) << (content ? content : "(unreadable)");
-        EXPECT_TRUE(t.w().menuChecked("mnugenmitsu"));
+        EXPECT_TRUE(t.w().menuChecked(menu::exactJudging));
     }
 }
 
@@ -183,14 +183,14 @@ TEST(JudgingMenu, FailedWriteKeepsTheChoiceForTheWindowAndTheOldFile) {
     t.fs.files[kJudging] = "exact\r\n";
     t.fs.failOn(MemoryFileSystem::Op::Replace, kJudging);
     t.start();
-    t.player().onMenu("mnuyuruyaka");
-    EXPECT_TRUE(t.w().menuChecked("mnuyuruyaka"));
+    t.player().onMenu(menu::gentleJudging);
+    EXPECT_TRUE(t.w().menuChecked(menu::gentleJudging));
     EXPECT_TRUE(t.platform.messages.empty());
     EXPECT_EQ(t.file(kJudging), "exact\r\n");
     t.ask();
     t.type("ﾄｳｷｮｳ");
     t.confirm();
-    EXPECT_TRUE(t.c("seikai").visible);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
 }
 
 // The options' last submenu in torema; the other programs' menus keep their shape.
@@ -202,7 +202,7 @@ TEST(JudgingMenu, OnlyToremaHasIt) {
     const ui::MenuDesign& options = menu[3];
     ASSERT_EQ(options.name, "mnuoption");
     const ui::MenuDesign& judging = options.children.back();
-    EXPECT_EQ(judging.name, "mnuhantei");
+    EXPECT_EQ(judging.name, menu::judging);
     EXPECT_EQ(judging.caption, "判定");
     ASSERT_EQ(judging.children.size(), 2u);
     EXPECT_EQ(judging.children[0].caption, "厳密");

@@ -51,42 +51,42 @@ TEST(ScreenReaderNames, EveryVisibleBoxIsLabelledByALabel) {
 TEST(ScreenReaderNames, LabelsNameTheirBoxes) {
     struct Case {
         const ui::WindowDesign& (*design)();
-        const char* control;
+        ui::ControlId control;
         const char* caption;
     };
     const Case cases[] = {
-        {freeAnswerEditorDesign, "Text6", "問題番号"},
-        {freeAnswerEditorDesign, "Text1", "問題"},
-        {freeAnswerEditorDesign, "Text2", "正解１"},
-        {freeAnswerEditorDesign, "Text10", "正解３"},
-        {freeAnswerPlayerDesign, "Text1", "解答"},
-        {freeAnswerPlayerDesign, "Label11", "正解率"},
-        {trueFalseEditorDesign, "Option1(0)", "○"},
-        {trueFalseEditorDesign, "Option1(1)", "×"},
-        {trueFalseEditorDesign, "Text10", "解説"},
-        {trueFalsePlayerDesign, "Label4", "問中"},
-        {trueFalsePlayerDesign, "Label7", "問正解"},
-        {multipleChoiceEditorDesign, "Text5", "選択肢３"},
-        {multipleChoiceEditorDesign, "Text7", "総問題数"},
-        {multipleChoicePlayerDesign, "List1", "選択肢"},
-        {multipleChoicePlayerDesign, "Label17", "解説"},
+        {freeAnswerEditorDesign, editor::numberBox, "問題番号"},
+        {freeAnswerEditorDesign, free_answer_editor::questionBox, "問題"},
+        {freeAnswerEditorDesign, free_answer_editor::answer1Box, "正解１"},
+        {freeAnswerEditorDesign, free_answer_editor::answer3Box, "正解３"},
+        {freeAnswerPlayerDesign, free_answer_player::answerBox, "解答"},
+        {freeAnswerPlayerDesign, player::rate, "正解率"},
+        {trueFalseEditorDesign, true_false_editor::rightOption, "○"},
+        {trueFalseEditorDesign, true_false_editor::wrongOption, "×"},
+        {trueFalseEditorDesign, true_false_editor::explanationBox, "解説"},
+        {trueFalsePlayerDesign, player::askedCount, "問中"},
+        {trueFalsePlayerDesign, player::correctCount, "問正解"},
+        {multipleChoiceEditorDesign, multiple_choice_editor::choice3Box, "選択肢３"},
+        {multipleChoiceEditorDesign, editor::totalBox, "総問題数"},
+        {multipleChoicePlayerDesign, multiple_choice_player::choiceList, "選択肢"},
+        {multipleChoicePlayerDesign, multiple_choice_player::explanation, "解説"},
     };
     for (const Case& k : cases) {
         const ui::WindowDesign& w = k.design();
         const ui::ControlDesign* c = w.find(k.control);
-        ASSERT_NE(c, nullptr) << k.control;
+        ASSERT_NE(c, nullptr) << k.control.name();
         const ui::ControlDesign* label = w.find(c->labelledBy);
-        ASSERT_NE(label, nullptr) << k.control;
-        EXPECT_EQ(label->caption, k.caption) << w.name << " " << k.control;
+        ASSERT_NE(label, nullptr) << k.control.name();
+        EXPECT_EQ(label->caption, k.caption) << w.name << " " << k.control.name();
     }
 }
 
 // The judgement and end pictures say their text and are announced; so is the countdown.
 TEST(ScreenReaderNames, VerdictsEndPicturesAndCountdownAreAnnounced) {
-    const std::pair<const char*, const char*> pictures[] = {
-        {"seikai", "正解！！"},         {"fusei", "不正解･･･"},
-        {"perfect", "PERFECT！！！"},   {"taihen", "大変良くできました！！"},
-        {"syuryo", "全問終了しました"},
+    const std::pair<ui::ControlId, const char*> pictures[] = {
+        {player::rightPicture, "正解！！"},        {player::wrongPicture, "不正解･･･"},
+        {player::perfectPicture, "PERFECT！！！"}, {player::goodPicture, "大変良くできました！！"},
+        {player::endPicture, "全問終了しました"},
     };
     for (const NamedDesign& nd : kDesigns) {
         const ui::WindowDesign& w = nd.design();
@@ -94,14 +94,14 @@ TEST(ScreenReaderNames, VerdictsEndPicturesAndCountdownAreAnnounced) {
             continue;
         for (const auto& [name, text] : pictures) {
             const ui::ControlDesign* c = w.find(name);
-            ASSERT_NE(c, nullptr) << nd.title << " " << name;
-            EXPECT_EQ(c->spoken, text) << nd.title << " " << name;
-            EXPECT_TRUE(c->announced) << nd.title << " " << name;
+            ASSERT_NE(c, nullptr) << nd.title << " " << name.name();
+            EXPECT_EQ(c->spoken, text) << nd.title << " " << name.name();
+            EXPECT_TRUE(c->announced) << nd.title << " " << name.name();
         }
-        EXPECT_TRUE(w.find("jikan")->announced) << nd.title;
+        EXPECT_TRUE(w.find(player::countdown)->announced) << nd.title;
         // The question picture and the wallpaper tile say nothing.
-        EXPECT_TRUE(w.find("Image1")->spoken.empty()) << nd.title;
-        EXPECT_TRUE(w.find("Image2")->spoken.empty()) << nd.title;
+        EXPECT_TRUE(w.find(player::picture)->spoken.empty()) << nd.title;
+        EXPECT_TRUE(w.find(player::wallpaperTile)->spoken.empty()) << nd.title;
     }
 }
 
@@ -115,8 +115,8 @@ struct Sorena : ProgramFixture<TrueFalseProgram> {
         }
         setHeader(count, "○×");
     }
-    bool key(const char* control, int code) { return pressKey(player(), control, code); }
-    bool rightIsCorrect() { return c("Label2").text == "○"; }
+    bool key(ui::ControlId control, int code) { return pressKey(player(), control, code); }
+    bool rightIsCorrect() { return c(true_false_player::correctAnswer).text == "○"; }
 };
 
 TEST(SorenaKeyboard, FocusGoesToRightWhileAQuestionIsOpenAndBackToAsk) {
@@ -124,15 +124,15 @@ TEST(SorenaKeyboard, FocusGoesToRightWhileAQuestionIsOpenAndBackToAsk) {
     t.quiz(3);
     t.start();
     t.ask();
-    EXPECT_EQ(t.w().focusRequest(), "Command2");
+    EXPECT_EQ(t.w().focusRequest(), true_false_player::rightButton);
     const auto serial = t.w().focusSerial();
-    t.player().onClick("Command3");
-    EXPECT_EQ(t.w().focusRequest(), "Command1");
+    t.player().onClick(true_false_player::wrongButton);
+    EXPECT_EQ(t.w().focusRequest(), player::ask);
     EXPECT_GT(t.w().focusSerial(), serial);
     t.ask();
-    EXPECT_EQ(t.w().focusRequest(), "Command2");
-    t.player().onMenu("mnurestart");
-    EXPECT_EQ(t.w().focusRequest(), "Command1");
+    EXPECT_EQ(t.w().focusRequest(), true_false_player::rightButton);
+    t.player().onMenu(menu::restart);
+    EXPECT_EQ(t.w().focusRequest(), player::ask);
 }
 
 TEST(SorenaKeyboard, LettersAndDigitsAnswerRightAndWrong) {
@@ -148,11 +148,11 @@ TEST(SorenaKeyboard, LettersAndDigitsAnswerRightAndWrong) {
         t.start();
         t.ask();
         const bool expectCorrect = t.rightIsCorrect() == k.right;
-        EXPECT_TRUE(t.key("Command2", k.key)) << char(k.key);
+        EXPECT_TRUE(t.key(true_false_player::rightButton, k.key)) << char(k.key);
         EXPECT_EQ(t.run().askedCount, 1) << char(k.key);
         EXPECT_EQ(t.run().correctCount, expectCorrect ? 1 : 0) << char(k.key);
         // Answered: the marks are disabled and a second key records nothing.
-        EXPECT_FALSE(t.key("Command1", k.key)) << char(k.key);
+        EXPECT_FALSE(t.key(player::ask, k.key)) << char(k.key);
         EXPECT_EQ(t.run().askedCount, 1) << char(k.key);
     }
 }
@@ -161,14 +161,14 @@ TEST(SorenaKeyboard, KeysDoNothingBeforeAQuestionOrAfterATimeOut) {
     Sorena t;
     t.quiz(2);
     t.start();
-    EXPECT_FALSE(t.key("Command1", 'o'));
-    t.player().onMenu("mnu5s");
+    EXPECT_FALSE(t.key(player::ask, 'o'));
+    t.player().onMenu(timeItem(5));
     t.ask();
     t.ticks(5);
-    EXPECT_FALSE(t.key("Command1", 'x'));
+    EXPECT_FALSE(t.key(player::ask, 'x'));
     EXPECT_EQ(t.run().askedCount, 1);
     EXPECT_EQ(t.run().correctCount, 0);
-    EXPECT_FALSE(t.c("seikai").visible || t.c("fusei").visible);
+    EXPECT_FALSE(t.c(player::rightPicture).visible || t.c(player::wrongPicture).visible);
 }
 
 struct Nobuta : ProgramFixture<MultipleChoiceProgram> {
@@ -186,13 +186,13 @@ struct Nobuta : ProgramFixture<MultipleChoiceProgram> {
         setHeader(count, "三択");
     }
     int correctRow() {
-        const auto& items = c("List1").items;
+        const auto& items = c(multiple_choice_player::choiceList).items;
         for (std::size_t k = 0; k < items.size(); ++k)
             if (trimBlanks(items[k]) == "正")
                 return static_cast<int>(k);
         return -1;
     }
-    bool key(const char* control, int code) { return pressKey(player(), control, code); }
+    bool key(ui::ControlId control, int code) { return pressKey(player(), control, code); }
 };
 
 TEST(NobutaKeyboard, FocusGoesToTheListWhileAQuestionIsOpenAndBackToAsk) {
@@ -200,10 +200,10 @@ TEST(NobutaKeyboard, FocusGoesToTheListWhileAQuestionIsOpenAndBackToAsk) {
     t.quiz(3);
     t.start();
     t.ask();
-    EXPECT_EQ(t.w().focusRequest(), "List1");
-    EXPECT_EQ(t.c("List1").row, -1); // nothing highlighted yet
-    t.player().onListClick("List1", 0);
-    EXPECT_EQ(t.w().focusRequest(), "Command1");
+    EXPECT_EQ(t.w().focusRequest(), multiple_choice_player::choiceList);
+    EXPECT_EQ(t.c(multiple_choice_player::choiceList).row, -1); // nothing highlighted yet
+    t.player().onListClick(multiple_choice_player::choiceList, 0);
+    EXPECT_EQ(t.w().focusRequest(), player::ask);
 }
 
 TEST(NobutaKeyboard, EnterAndSpaceAnswerWithTheHighlightedRow) {
@@ -213,21 +213,21 @@ TEST(NobutaKeyboard, EnterAndSpaceAnswerWithTheHighlightedRow) {
         t.start();
         t.ask();
         // Nothing highlighted: the key is left to the list.
-        EXPECT_FALSE(t.key("List1", code));
+        EXPECT_FALSE(t.key(multiple_choice_player::choiceList, code));
         EXPECT_EQ(t.run().askedCount, 0);
-        t.c("List1").row = t.correctRow();
-        EXPECT_TRUE(t.key("List1", code));
+        t.c(multiple_choice_player::choiceList).row = t.correctRow();
+        EXPECT_TRUE(t.key(multiple_choice_player::choiceList, code));
         EXPECT_EQ(t.run().askedCount, 1);
         EXPECT_EQ(t.run().correctCount, 1);
         // The next question starts with nothing highlighted; a wrong row is judged wrong.
         t.ask();
-        EXPECT_EQ(t.c("List1").row, -1);
-        t.c("List1").row = (t.correctRow() + 1) % 3;
-        EXPECT_TRUE(t.key("List1", code));
+        EXPECT_EQ(t.c(multiple_choice_player::choiceList).row, -1);
+        t.c(multiple_choice_player::choiceList).row = (t.correctRow() + 1) % 3;
+        EXPECT_TRUE(t.key(multiple_choice_player::choiceList, code));
         EXPECT_EQ(t.run().askedCount, 2);
         EXPECT_EQ(t.run().correctCount, 1);
         // Enter on the ask button asks; it does not answer.
-        EXPECT_FALSE(t.key("Command1", code));
+        EXPECT_FALSE(t.key(player::ask, code));
     }
 }
 
@@ -238,20 +238,20 @@ TEST(NobutaKeyboard, DigitsAnswerWithTheirRow) {
         t.start();
         t.ask();
         const bool correct = row == t.correctRow();
-        EXPECT_TRUE(t.key("List1", '1' + row));
+        EXPECT_TRUE(t.key(multiple_choice_player::choiceList, '1' + row));
         EXPECT_EQ(t.run().correctCount, correct ? 1 : 0) << row;
         // The list is locked: another digit records nothing.
-        EXPECT_FALSE(t.key("Command1", '1'));
+        EXPECT_FALSE(t.key(player::ask, '1'));
         EXPECT_EQ(t.run().askedCount, 1);
     }
     Nobuta t;
     t.quiz(1);
     t.start();
     t.ask();
-    EXPECT_FALSE(t.key("List1", '4'));
-    EXPECT_FALSE(t.key("List1", '0'));
-    // A text box keeps its digits.
-    EXPECT_FALSE(t.key("Text1", '1'));
+    EXPECT_FALSE(t.key(multiple_choice_player::choiceList, '4'));
+    EXPECT_FALSE(t.key(multiple_choice_player::choiceList, '0'));
+    // A text box (the window's one, which holds the colour) keeps its digits.
+    EXPECT_FALSE(t.key(multiple_choice_player::colourBox, '1'));
     EXPECT_EQ(t.run().askedCount, 0);
 }
 

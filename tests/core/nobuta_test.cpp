@@ -34,8 +34,8 @@ struct Nobuta : ProgramFixture<MultipleChoiceProgram> {
                         n % 3 == 1 ? "正" : "誤a", n % 3 == 2 ? "正" : "誤b", "解説");
         setHeader(count, "三択");
     }
-    std::vector<std::string> rows() { return c("List1").items; }
-    void clickRow(int row) { player().onListClick("List1", row); }
+    std::vector<std::string> rows() { return c(multiple_choice_player::choiceList).items; }
+    void clickRow(int row) { player().onListClick(multiple_choice_player::choiceList, row); }
     int rowOf(const std::string& text) {
         const auto items = rows();
         for (std::size_t k = 0; k < items.size(); ++k)
@@ -72,7 +72,7 @@ TEST(NobutaPlay, EverySixOrdersOccur) {
     t.start();
     std::set<std::vector<std::string>> orders;
     for (int i = 0; i < 200; ++i) {
-        t.player().onMenu("mnurestart");
+        t.player().onMenu(menu::restart);
         t.ask();
         orders.insert(t.rows());
     }
@@ -84,18 +84,18 @@ TEST(NobutaPlay, CorrectChoiceThreeInOrderFiveIsRowOne) {
     t.addQuestion(1, "問", 3, "一", "二", "三", "説明");
     t.setHeader(1, "q");
     t.start();
-    t.player().onMenu("mnuon");
+    t.player().onMenu(menu::showAnswerOn);
     t.platform.randoms = {0.0, 4.5 / 6};
     t.ask();
     EXPECT_EQ(trimBlanks(t.rows()[0]), "三");
-    EXPECT_EQ(t.c("Label2").text, "1");
-    EXPECT_EQ(t.c("atari").text, "三");
-    EXPECT_FALSE(t.c("Label2").visible);
+    EXPECT_EQ(t.c(multiple_choice_player::correctAnswer).text, "1");
+    EXPECT_EQ(t.c(multiple_choice_player::correctChoice).text, "三");
+    EXPECT_FALSE(t.c(multiple_choice_player::correctAnswer).visible);
     t.clickRow(0);
-    EXPECT_TRUE(t.c("seikai").visible);
-    EXPECT_TRUE(t.c("Label2").visible);
-    EXPECT_TRUE(t.c("Label17").visible);
-    EXPECT_FALSE(t.c("List1").enabled);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
+    EXPECT_TRUE(t.c(multiple_choice_player::correctAnswer).visible);
+    EXPECT_TRUE(t.c(multiple_choice_player::explanation).visible);
+    EXPECT_FALSE(t.c(multiple_choice_player::choiceList).enabled);
     t.clickRow(1); // later clicks record nothing
     EXPECT_EQ(t.run().askedCount, 1);
 }
@@ -107,9 +107,9 @@ TEST(NobutaPlay, DuplicateChoicesNameTheUpperRowAndBothAreCorrect) {
     t.start();
     t.platform.randoms = {0.0, 5.5 / 6}; // order 6: 三, 二, 一 -> 別, 同じ, 同じ
     t.ask();
-    EXPECT_EQ(t.c("Label2").text, "2");
+    EXPECT_EQ(t.c(multiple_choice_player::correctAnswer).text, "2");
     t.clickRow(2);
-    EXPECT_TRUE(t.c("seikai").visible);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
 }
 
 TEST(NobutaPlay, ChoicesTypedWithEitherFormOfACharacterAreStoredAlike) {
@@ -124,7 +124,7 @@ TEST(NobutaPlay, ChoicesTypedWithEitherFormOfACharacterAreStoredAlike) {
     EXPECT_EQ(trimBlanks(t.rows()[0]), "1～3");
     EXPECT_EQ(trimBlanks(t.rows()[2]), "4－6");
     t.clickRow(0);
-    EXPECT_TRUE(t.c("seikai").visible);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
 }
 
 TEST(NobutaPlay, UnreadableRecordKeepsThePreviousCorrectText) {
@@ -134,31 +134,31 @@ TEST(NobutaPlay, UnreadableRecordKeepsThePreviousCorrectText) {
     t.start();
     t.platform.randoms = {0.0, 0.0, 0.9, 0.0};
     t.ask();
-    EXPECT_EQ(t.c("atari").text, "b");
+    EXPECT_EQ(t.c(multiple_choice_player::correctChoice).text, "b");
     t.clickRow(0);
     t.ask();
     EXPECT_EQ(t.run().currentNumber, 2);
-    EXPECT_EQ(t.c("atari").text, "b");
-    EXPECT_EQ(t.c("Label2").text, "0"); // no row matches
+    EXPECT_EQ(t.c(multiple_choice_player::correctChoice).text, "b");
+    EXPECT_EQ(t.c(multiple_choice_player::correctAnswer).text, "0"); // no row matches
     t.clickRow(0);
-    EXPECT_TRUE(t.c("fusei").visible);
+    EXPECT_TRUE(t.c(player::wrongPicture).visible);
 }
 
 TEST(NobutaPlay, TimeOutLocksTheListAndRevealsOnlyThePosition) {
     Nobuta t;
     t.quiz(3);
     t.start();
-    t.player().onMenu("mnuon");
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(menu::showAnswerOn);
+    t.player().onMenu(timeItem(5));
     t.ask();
     t.ticks(5);
-    EXPECT_FALSE(t.c("List1").enabled);
-    EXPECT_TRUE(t.c("Label2").visible);
-    EXPECT_FALSE(t.c("Label17").visible);
+    EXPECT_FALSE(t.c(multiple_choice_player::choiceList).enabled);
+    EXPECT_TRUE(t.c(multiple_choice_player::correctAnswer).visible);
+    EXPECT_FALSE(t.c(multiple_choice_player::explanation).visible);
     EXPECT_EQ(t.run().askedCount, 1);
     t.clickRow(0);
     EXPECT_EQ(t.run().askedCount, 1);
-    EXPECT_FALSE(t.c("seikai").visible || t.c("fusei").visible);
+    EXPECT_FALSE(t.c(player::rightPicture).visible || t.c(player::wrongPicture).visible);
 }
 
 TEST(NobutaPlay, UnlimitedTimeStillWritesThePosition) {
@@ -166,11 +166,11 @@ TEST(NobutaPlay, UnlimitedTimeStillWritesThePosition) {
     t.addQuestion(1, "問", 2, "a", "b", "c");
     t.setHeader(1, "q");
     t.start();
-    t.player().onMenu("mnunl");
+    t.player().onMenu(timeItem(0));
     t.platform.randoms = {0.0, 0.0};
     t.ask();
-    EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_EQ(t.c("Label2").text, "2");
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
+    EXPECT_EQ(t.c(multiple_choice_player::correctAnswer).text, "2");
 }
 
 TEST(NobutaPlay, AnswerHidesTheCountdownAndEndsWithEighty) {
@@ -181,20 +181,20 @@ TEST(NobutaPlay, AnswerHidesTheCountdownAndEndsWithEighty) {
         t.ask();
         t.ticks(2);
         t.answer(i < 8);
-        EXPECT_FALSE(t.c("jikan").visible);
+        EXPECT_FALSE(t.c(player::countdown).visible);
     }
-    EXPECT_TRUE(t.c("taihen").visible);
+    EXPECT_TRUE(t.c(player::goodPicture).visible);
 }
 
 TEST(NobutaPlay, ExplanationToTheFrontSendsThePictureBehind) {
     Nobuta t;
     t.quiz(1);
     t.start();
-    t.player().onClick("Label17");
-    EXPECT_EQ(t.w().zOrder().back(), "Label17");
-    EXPECT_EQ(t.w().zOrder().front(), "Image1");
-    t.player().onClick("Image1");
-    EXPECT_EQ(t.w().zOrder().back(), "Image1");
+    t.player().onClick(multiple_choice_player::explanation);
+    EXPECT_EQ(t.w().zOrder().back(), multiple_choice_player::explanation);
+    EXPECT_EQ(t.w().zOrder().front(), player::picture);
+    t.player().onClick(player::picture);
+    EXPECT_EQ(t.w().zOrder().back(), player::picture);
 }
 
 TEST(NobutaPlay, RestartEmptiesTheList) {
@@ -202,36 +202,36 @@ TEST(NobutaPlay, RestartEmptiesTheList) {
     t.quiz(2);
     t.start();
     t.ask();
-    t.player().onMenu("mnurestart");
+    t.player().onMenu(menu::restart);
     EXPECT_TRUE(t.rows().empty());
-    EXPECT_EQ(t.c("Label2").text, "");
+    EXPECT_EQ(t.c(multiple_choice_player::correctAnswer).text, "");
 }
 
 TEST(NobutaPlay, WallpaperRecoloursTheChoiceNumbers) {
     Nobuta t;
     t.start();
-    t.player().onMenu("mnuwall");
-    for (const char* l : {"Label3(0)", "Label3(1)", "Label3(2)"})
-        EXPECT_EQ(t.c(l).back, ui::Colour::rgb(68, 170, 136)) << l;
-    EXPECT_EQ(t.c("Label15").back, ui::Colour::rgb(255, 136, 136));
+    t.player().onMenu(menu::wallpaper);
+    for (ui::ControlId l : multiple_choice_player::choiceNumbers)
+        EXPECT_EQ(t.c(l).back, ui::Colour::rgb(68, 170, 136)) << l.name();
+    EXPECT_EQ(t.c(multiple_choice_player::correctCaption).back, ui::Colour::rgb(255, 136, 136));
     t.fs.files["bg.txt"] = "\"wall\"";
     t.program.openPlayer();
-    t.player().onTimer("Time3");
-    EXPECT_EQ(t.c("jikan").back, ui::Colour::hex(0xFFFFFF));
+    t.player().onTimer(multiple_choice_player::startupTimer);
+    EXPECT_EQ(t.c(player::countdown).back, ui::Colour::hex(0xFFFFFF));
 }
 
 // --- editor ----------------------------------------------------------------------------------
 
 struct NobutaEditor : Nobuta {
     NobutaEditor() { startEditor(); }
-    void click(const std::string& name) { editor.onClick(name); }
+    void click(ui::ControlId control) { editor.onClick(control); }
     void fill(const std::string& correct) {
-        box("Text6") = "1";
-        box("Text1") = "問";
-        box("Text2") = correct;
-        box("Text3") = "a";
-        box("Text4") = "b";
-        box("Text5") = "c";
+        box(editor::numberBox) = "1";
+        box(multiple_choice_editor::questionBox) = "問";
+        box(multiple_choice_editor::correctBox) = correct;
+        box(multiple_choice_editor::choice1Box) = "a";
+        box(multiple_choice_editor::choice2Box) = "b";
+        box(multiple_choice_editor::choice3Box) = "c";
     }
 };
 
@@ -245,7 +245,7 @@ TEST(NobutaEditorTest, CorrectNumberCheck) {
           Case{"4", 0}, Case{"1.5", 0}, Case{"x", 0}, Case{"２", 0}}) {
         NobutaEditor t;
         t.fill(c.text);
-        t.click("Command1");
+        t.click(editor::make);
         if (c.stored == 0) {
             EXPECT_EQ(t.messages(), std::vector<std::string>{"正解が不正です。"}) << c.text;
             EXPECT_FALSE(t.fs.exists("nbkai.txt"));
@@ -261,8 +261,8 @@ TEST(NobutaEditorTest, CorrectNumberCheck) {
 TEST(NobutaEditorTest, CharactersCodePage932CannotHoldAreRefused) {
     NobutaEditor t;
     t.fill("1");
-    t.box("Text4") = "\xF0\xA0\xAE\xB7"; // 𠮷
-    t.click("Command1");
+    t.box(multiple_choice_editor::choice2Box) = "\xF0\xA0\xAE\xB7"; // 𠮷
+    t.click(editor::make);
     EXPECT_EQ(t.messages(),
               std::vector<std::string>{"「\xF0\xA0\xAE\xB7」は保存できない文字です。"});
     EXPECT_FALSE(t.fs.exists("mondai.txt"));
@@ -274,36 +274,39 @@ TEST(NobutaEditorTest, ChoiceLengthsAndTheirOrder) {
     for (int i = 0; i < 15; ++i)
         fifteen += "選";
     sixteen = fifteen + "x";
-    for (const char* b : {"Text3", "Text4", "Text5"}) {
+    for (ui::ControlId b : {multiple_choice_editor::choice1Box, multiple_choice_editor::choice2Box,
+                            multiple_choice_editor::choice3Box}) {
         NobutaEditor t;
         t.fill("1");
-        t.box("Text3") = t.box("Text4") = t.box("Text5") = fifteen;
+        t.box(multiple_choice_editor::choice1Box) = t.box(multiple_choice_editor::choice2Box) =
+            t.box(multiple_choice_editor::choice3Box) = fifteen;
         t.box(b) = sixteen;
-        t.click("Command1");
-        EXPECT_EQ(t.messages(), std::vector<std::string>{"選択肢は１５文字までです。"}) << b;
+        t.click(editor::make);
+        EXPECT_EQ(t.messages(), std::vector<std::string>{"選択肢は１５文字までです。"}) << b.name();
     }
     NobutaEditor t;
     t.fill("9");
-    t.box("Text10") = std::string(51, 'e'); // the explanation is checked before the choices
-    t.box("Text3") = sixteen;
-    t.click("Command1");
+    // The explanation is checked before the choices.
+    t.box(multiple_choice_editor::explanationBox) = std::string(51, 'e');
+    t.box(multiple_choice_editor::choice1Box) = sixteen;
+    t.click(editor::make);
     EXPECT_EQ(t.messages(), std::vector<std::string>{"解説は５０文字までです。"});
 }
 
 TEST(NobutaEditorTest, NeverWrittenShowsZeroInTheCorrectBox) {
     NobutaEditor t;
-    t.box("Text6") = "5";
-    t.click("Command2");
-    EXPECT_EQ(t.box("Text2"), "0");
-    EXPECT_EQ(t.box("Text1"), "");
+    t.box(editor::numberBox) = "5";
+    t.click(editor::show);
+    EXPECT_EQ(t.box(multiple_choice_editor::correctBox), "0");
+    EXPECT_EQ(t.box(multiple_choice_editor::questionBox), "");
     EXPECT_EQ(t.platform.beeps, 0);
 }
 
 TEST(NobutaEditorTest, LimitShownOnceAndNeitherRecordWritten) {
     NobutaEditor t;
     t.fill("1");
-    t.box("Text6") = "1001";
-    t.click("Command1");
+    t.box(editor::numberBox) = "1001";
+    t.click(editor::make);
     EXPECT_EQ(t.messages(), std::vector<std::string>{"作成できる問題は１０００問までです。"});
     EXPECT_FALSE(t.fs.exists("nbkai.txt"));
     EXPECT_EQ(t.file("mondai.txt"), "");
@@ -312,18 +315,18 @@ TEST(NobutaEditorTest, LimitShownOnceAndNeitherRecordWritten) {
 TEST(NobutaEditorTest, WriteAQuizAndPlayIt) {
     NobutaEditor t;
     t.fill("3");
-    t.click("Command1");
-    t.box("Text6") = "2";
-    t.box("Text2") = "1";
-    t.click("Command1");
-    t.box("Text7") = "2";
-    t.click("Command5");
-    t.click("Command4");
+    t.click(editor::make);
+    t.box(editor::numberBox) = "2";
+    t.box(multiple_choice_editor::correctBox) = "1";
+    t.click(editor::make);
+    t.box(editor::totalBox) = "2";
+    t.click(editor::registerHeader);
+    t.click(editor::finish);
     for (int i = 0; i < 2; ++i) {
         t.ask();
         t.clickRow(t.rowOf(*t.run().currentNumber == 1 ? "c" : "a"));
     }
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 TEST(NobutaPlay, ReviewsTheQuestionsMissed) {

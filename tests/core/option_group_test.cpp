@@ -83,24 +83,28 @@ TEST(OptionGroup, TheProgramMayLeaveAllUnmarked) {
 // sorena's editor: its two option buttons choose the answer that 問題作成 writes.
 struct SorenaEditor : ProgramFixture<TrueFalseProgram> {
     SorenaEditor() { startEditor(); }
-    bool marked(int i) { return e()["Option1(" + std::to_string(i) + ")"].checked; }
+    bool marked(ui::ControlId option) { return e()[option].checked; }
 };
 
 TEST(OptionGroup, SorenaEditorWritesTheAnswerLastClicked) {
     struct Step {
-        const char* option;
+        ui::ControlId option;
         int stored; // answer field as written: -1 right (○), 0 wrong (×)
     };
     SorenaEditor t;
-    t.box("Text1") = "文";
-    t.box("Text6") = "1";
-    for (const Step& s : {Step{"Option1(0)", -1}, Step{"Option1(1)", 0}, Step{"Option1(0)", -1}}) {
+    t.box(true_false_editor::questionBox) = "文";
+    t.box(editor::numberBox) = "1";
+    for (const Step& s :
+         {Step{true_false_editor::rightOption, -1}, Step{true_false_editor::wrongOption, 0},
+          Step{true_false_editor::rightOption, -1}}) {
         t.editor.optionClicked(s.option);
-        EXPECT_NE(t.marked(0), t.marked(1)) << s.option;
-        t.editor.onClick("Command1");
+        EXPECT_NE(t.marked(true_false_editor::rightOption),
+                  t.marked(true_false_editor::wrongOption))
+            << s.option.name();
+        t.editor.onClick(editor::make);
         TrueFalseRecord r;
         readRecord(t.fs, kTrueFalseFile, 1, r);
-        EXPECT_EQ(r.answerValue(), s.stored) << s.option;
+        EXPECT_EQ(r.answerValue(), s.stored) << s.option.name();
     }
     EXPECT_TRUE(t.messages().empty());
 }

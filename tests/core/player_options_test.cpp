@@ -23,8 +23,8 @@ TEST(PlayerOpening, EmptyFolderGivesEmptyCaptionAndZeroQuestions) {
     EXPECT_FALSE(t.fs.exists(kSettings));
     EXPECT_EQ(t.vars().answerSeconds, 20);
     EXPECT_EQ(t.vars().showAnswerAfterEach, 0);
-    EXPECT_TRUE(t.w().menuChecked("mnuoff"));
-    EXPECT_TRUE(t.w().menuChecked("mnuall"));
+    EXPECT_TRUE(t.w().menuChecked(menu::showAnswerOff));
+    EXPECT_TRUE(t.w().menuChecked(menu::allQuestions));
     EXPECT_EQ(t.w().background(), Colour::hex(0x008080));
 }
 
@@ -53,8 +53,8 @@ TEST(PlayerOpening, ShowAnswerFollowsItemThree) {
         t.vars().showAnswerAfterEach = s.flag2Before != 0;
         t.start();
         EXPECT_EQ(t.vars().showAnswerAfterEach, s.flag2After) << s.file;
-        EXPECT_EQ(t.w().menuChecked("mnuon"), s.onChecked) << s.file;
-        EXPECT_EQ(t.w().menuChecked("mnuoff"), !s.onChecked) << s.file;
+        EXPECT_EQ(t.w().menuChecked(menu::showAnswerOn), s.onChecked) << s.file;
+        EXPECT_EQ(t.w().menuChecked(menu::showAnswerOff), !s.onChecked) << s.file;
     }
 }
 
@@ -62,33 +62,33 @@ TEST(RunOptions, CountItemsCompareWithTheHeaderReadAnew) {
     Torema t;
     t.setHeader(10, "q");
     t.start();
-    t.player().onMenu("mnu10");
+    t.player().onMenu(limitItem(10));
     EXPECT_EQ(t.player().engine().questionLimit, 10);
-    EXPECT_TRUE(t.w().menuChecked("mnu10"));
-    EXPECT_FALSE(t.w().menuChecked("mnuall"));
-    t.player().onMenu("mnu20");
+    EXPECT_TRUE(t.w().menuChecked(limitItem(10)));
+    EXPECT_FALSE(t.w().menuChecked(menu::allQuestions));
+    t.player().onMenu(limitItem(20));
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text, "総問題数が足りません");
     EXPECT_EQ(t.platform.messages[0].caption, "hamon");
     EXPECT_EQ(t.player().engine().questionLimit, 10);
-    EXPECT_TRUE(t.w().menuChecked("mnu10"));
-    EXPECT_FALSE(t.w().menuChecked("mnu20"));
+    EXPECT_TRUE(t.w().menuChecked(limitItem(10)));
+    EXPECT_FALSE(t.w().menuChecked(limitItem(20)));
     t.setHeader(25, "q"); // the editor changed the count: seen at once
-    t.player().onMenu("mnu20");
+    t.player().onMenu(limitItem(20));
     EXPECT_EQ(t.player().engine().questionLimit, 20);
-    t.player().onMenu("mnuall");
+    t.player().onMenu(menu::allQuestions);
     EXPECT_EQ(t.player().engine().questionLimit, 25);
-    EXPECT_TRUE(t.w().menuChecked("mnuall"));
-    EXPECT_FALSE(t.w().menuChecked("mnu20"));
+    EXPECT_TRUE(t.w().menuChecked(menu::allQuestions));
+    EXPECT_FALSE(t.w().menuChecked(limitItem(20)));
 }
 
 TEST(RunOptions, NoQuestionsRefusesEveryCountButAllGivesZero) {
     Torema t;
     t.start();
-    for (const char* item : {"mnu10", "mnu20", "mnu30", "mnu50", "mnu100"})
-        t.player().onMenu(item);
+    for (const menu::NumberItem& limit : menu::questionLimits)
+        t.player().onMenu(limit.item);
     EXPECT_EQ(t.platform.messages.size(), 5u);
-    t.player().onMenu("mnuall");
+    t.player().onMenu(menu::allQuestions);
     EXPECT_EQ(t.platform.messages.size(), 5u);
     EXPECT_EQ(t.player().engine().questionLimit, 0);
 }
@@ -96,14 +96,14 @@ TEST(RunOptions, NoQuestionsRefusesEveryCountButAllGivesZero) {
 TEST(RunOptions, ShowAnswerIsSavedAtOnce) {
     Torema t;
     t.start();
-    t.player().onMenu("mnuon");
+    t.player().onMenu(menu::showAnswerOn);
     EXPECT_EQ(t.file(kSettings), ",,1\r\n");
     EXPECT_EQ(t.vars().showAnswerAfterEach, 1);
-    EXPECT_TRUE(t.w().menuChecked("mnuon"));
-    EXPECT_FALSE(t.w().menuChecked("mnuoff"));
+    EXPECT_TRUE(t.w().menuChecked(menu::showAnswerOn));
+    EXPECT_FALSE(t.w().menuChecked(menu::showAnswerOff));
     EXPECT_EQ(t.w().background(), Colour::hex(0x008080));
     t.fs.files[kSettings] = "\"random\",\"12640511\",1\r\n";
-    t.player().onMenu("mnuoff");
+    t.player().onMenu(menu::showAnswerOff);
     EXPECT_EQ(t.file(kSettings), "\"random\",\"12640511\",0\r\n");
 }
 
@@ -111,9 +111,9 @@ TEST(RunOptions, ShowAnswerFailingWriteStillChangesTheFlag) {
     Torema t;
     t.start();
     t.fs.readOnlyFolder = true;
-    t.player().onMenu("mnuon");
+    t.player().onMenu(menu::showAnswerOn);
     EXPECT_EQ(t.vars().showAnswerAfterEach, 1);
-    EXPECT_TRUE(t.w().menuChecked("mnuon"));
+    EXPECT_TRUE(t.w().menuChecked(menu::showAnswerOn));
     EXPECT_FALSE(t.fs.exists(kSettings));
 }
 
@@ -138,15 +138,15 @@ TEST(RunOptions, ReopeningBringsBackHeaderCountAndTwentySeconds) {
     Torema t;
     t.numberedQuiz(40);
     t.start();
-    t.player().onMenu("mnu30");
-    t.player().onMenu("mnu60s");
-    t.player().onMenu("mnuoff");
+    t.player().onMenu(limitItem(30));
+    t.player().onMenu(timeItem(60));
+    t.player().onMenu(menu::showAnswerOff);
     t.program.openPlayer();
     EXPECT_EQ(t.player().engine().questionLimit, 40);
-    EXPECT_TRUE(t.w().menuChecked("mnuall"));
-    EXPECT_FALSE(t.w().menuChecked("mnu30"));
+    EXPECT_TRUE(t.w().menuChecked(menu::allQuestions));
+    EXPECT_FALSE(t.w().menuChecked(limitItem(30)));
     EXPECT_EQ(t.vars().answerSeconds, 20);
-    EXPECT_TRUE(t.w().menuChecked("mnuoff"));
+    EXPECT_TRUE(t.w().menuChecked(menu::showAnswerOff));
 }
 
 // --- background ----------------------------------------------------------------------------
@@ -163,7 +163,7 @@ TEST(Background, FixedColoursClearPictureAndWallpaperAndAreStored) {
           FixedColour{"mnugreen", "green", 0x808000}, FixedColour{"mnublack", "black", 0}}) {
         Torema t;
         t.start();
-        t.player().onMenu("mnuwall");
+        t.player().onMenu(menu::wallpaper);
         t.w().windowPicture = ui::Picture{"bg.jpg", 10, 10};
         t.player().onMenu(f.item);
         EXPECT_EQ(t.w().background().value, f.value) << f.item;
@@ -171,23 +171,23 @@ TEST(Background, FixedColoursClearPictureAndWallpaperAndAreStored) {
         EXPECT_TRUE(t.w().windowPicture.empty());
         EXPECT_EQ(t.file(kSettings), "\"" + std::string(f.mode) + "\",\"\",0\r\n");
         // The labels keep the wallpaper's colours.
-        EXPECT_EQ(t.c("Label4").back, Colour::rgb(255, 224, 192));
+        EXPECT_EQ(t.c(player::askedCount).back, Colour::rgb(255, 224, 192));
     }
 }
 
 TEST(Background, RandomColourFromThreeNumbersStoredAsDecimal) {
     Torema t;
     t.start();
-    t.player().onMenu("mnuon");
+    t.player().onMenu(menu::showAnswerOn);
     t.platform.randoms = {0.9999, 0.8784, 0.753}; // 254.97, 223.99, 192.02
-    t.player().onMenu("mnuchange");
+    t.player().onMenu(menu::changeColour);
     EXPECT_EQ(t.w().background(), Colour::rgb(255, 224, 192));
-    EXPECT_EQ(t.c("Text2").text, "12640511");
+    EXPECT_EQ(t.c(free_answer_player::colourBox).text, "12640511");
     EXPECT_EQ(t.file(kSettings), "\"random\",\"12640511\",1\r\n");
     // Red, then the stored colour brings it back.
-    t.player().onMenu("mnured");
+    t.player().onMenu(colourItem("red"));
     EXPECT_EQ(t.file(kSettings), "\"red\",\"12640511\",1\r\n");
-    t.player().onMenu("mnusettei");
+    t.player().onMenu(menu::storedColour);
     EXPECT_EQ(t.w().background(), Colour::rgb(255, 224, 192));
     EXPECT_EQ(t.file(kSettings), "\"random\",\"12640511\",1\r\n");
 }
@@ -208,7 +208,7 @@ TEST(Background, StoredColourCases) {
             t.fs.files[kSettings] = c.before;
         t.start();
         t.w().windowPicture = ui::Picture{"bg.jpg", 10, 10};
-        t.player().onMenu("mnusettei");
+        t.player().onMenu(menu::storedColour);
         EXPECT_EQ(t.w().background().value, c.colour) << (c.before ? c.before : "none");
         EXPECT_TRUE(t.w().windowPicture.empty());
         EXPECT_EQ(t.file(kSettings), c.after);
@@ -218,12 +218,12 @@ TEST(Background, StoredColourCases) {
 TEST(Background, PictureFile) {
     Torema t;
     t.start();
-    t.player().onMenu("mnufile"); // no bg.jpg: nothing changes, but "file" is stored
+    t.player().onMenu(menu::pictureFile); // no bg.jpg: nothing changes, but "file" is stored
     EXPECT_TRUE(t.w().windowPicture.empty());
     EXPECT_EQ(t.w().background(), Colour::hex(0x008080));
     EXPECT_EQ(t.file(kSettings), "\"file\",\"\",0\r\n");
     t.platform.pictures["bg.jpg"] = ui::Picture{"bg.jpg", 320, 240};
-    t.player().onMenu("mnufile");
+    t.player().onMenu(menu::pictureFile);
     EXPECT_EQ(t.w().windowPicture, (ui::Picture{"bg.jpg", 320, 240}));
 }
 
@@ -231,7 +231,7 @@ TEST(Background, WallpaperTilesTheOuterSizeAndRecoloursLabels) {
     Torema t;
     t.start();
     t.platform.outer = {6780, 7300}; // 6780 div 2100 = 3 -> four columns
-    t.player().onMenu("mnuwall");
+    t.player().onMenu(menu::wallpaper);
     EXPECT_EQ(t.file(kSettings), "\"wall\",\"\",0\r\n");
     EXPECT_EQ(t.w().background(), Colour::hex(0xFFFFFF));
     const auto& tiles = t.w().paintLayer();
@@ -242,12 +242,12 @@ TEST(Background, WallpaperTilesTheOuterSizeAndRecoloursLabels) {
     EXPECT_EQ(tiles.back().left, 3 * 2100);
     EXPECT_EQ(tiles.back().top, 10 * 720);
     EXPECT_EQ(tiles[0].picture.source, ":wall_torema");
-    EXPECT_EQ(t.c("Label4").back, Colour::rgb(255, 224, 192));
-    EXPECT_EQ(t.c("Label11").back, Colour::rgb(255, 224, 192));
-    EXPECT_EQ(t.c("Label6").back, Colour::rgb(255, 136, 136));
-    EXPECT_EQ(t.c("Label1").back, Colour::hex(0xFFFFFF));
-    EXPECT_EQ(t.c("jikan").back, Colour::hex(0xFFFFFF));
-    EXPECT_EQ(t.c("monsu").back, Colour::hex(0xFFFFFF)); // hidden labels too
+    EXPECT_EQ(t.c(player::askedCount).back, Colour::rgb(255, 224, 192));
+    EXPECT_EQ(t.c(player::rate).back, Colour::rgb(255, 224, 192));
+    EXPECT_EQ(t.c(free_answer_player::correctCaption).back, Colour::rgb(255, 136, 136));
+    EXPECT_EQ(t.c(player::question).back, Colour::hex(0xFFFFFF));
+    EXPECT_EQ(t.c(player::countdown).back, Colour::hex(0xFFFFFF));
+    EXPECT_EQ(t.c(player::totalQuestions).back, Colour::hex(0xFFFFFF)); // hidden labels too
 }
 
 TEST(Background, StoredModesAtOpening) {
@@ -264,7 +264,7 @@ TEST(Background, StoredModesAtOpening) {
         t.fs.files[kSettings] = c.file;
         t.start();
         EXPECT_EQ(t.w().background().value, c.colour) << c.file;
-        EXPECT_FALSE(t.c("Time3").enabled);
+        EXPECT_FALSE(t.c(free_answer_player::startupTimer).enabled);
     }
 }
 
@@ -272,17 +272,17 @@ TEST(Background, StoredWallpaperIsPaintedByTheStartupTimer) {
     Torema t;
     t.fs.files[kSettings] = "\"wall\"";
     t.start();
-    EXPECT_TRUE(t.c("Time3").enabled);
+    EXPECT_TRUE(t.c(free_answer_player::startupTimer).enabled);
     EXPECT_TRUE(t.w().paintLayer().empty());
-    EXPECT_EQ(t.c("Text2").text, "");
+    EXPECT_EQ(t.c(free_answer_player::colourBox).text, "");
     EXPECT_EQ(t.vars().showAnswerAfterEach, 0);
-    t.player().onTimer("Time3");
-    EXPECT_FALSE(t.c("Time3").enabled);
+    t.player().onTimer(free_answer_player::startupTimer);
+    EXPECT_FALSE(t.c(free_answer_player::startupTimer).enabled);
     EXPECT_FALSE(t.w().paintLayer().empty());
-    EXPECT_EQ(t.c("jikan").back, Colour::rgb(170, 255, 255));
+    EXPECT_EQ(t.c(player::countdown).back, Colour::rgb(170, 255, 255));
     EXPECT_EQ(t.file(kSettings), "\"wall\""); // the tick writes nothing
-    t.player().onMenu("mnuwall");             // from the menu jikan stays white
-    EXPECT_EQ(t.c("jikan").back, Colour::hex(0xFFFFFF));
+    t.player().onMenu(menu::wallpaper);       // from the menu jikan stays white
+    EXPECT_EQ(t.c(player::countdown).back, Colour::hex(0xFFFFFF));
 }
 
 TEST(Background, StoredPictureFileAtOpening) {

@@ -33,7 +33,8 @@ struct Sorena : ProgramFixture<TrueFalseProgram> {
     }
     void answer(bool correct) {
         const bool right = *run().currentNumber % 2 == 1;
-        player().onClick(right == correct ? "Command2" : "Command3");
+        player().onClick(right == correct ? true_false_player::rightButton
+                                          : true_false_player::wrongButton);
     }
     void switchOn() { fs.files[kRecord] = newResultsRecord(); }
 };
@@ -49,7 +50,7 @@ TEST(ResultsRecord, AFinishedRunAddsItsLine) {
     t.answer(false); // 2 wrong
     t.ask();
     t.ticks(20); // 3 timed out, and the run ends
-    ASSERT_TRUE(t.c("syuryo").visible);
+    ASSERT_TRUE(t.c(player::endPicture).visible);
     EXPECT_EQ(t.file(kRecord), kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato\r\n");
     EXPECT_TRUE(t.platform.messages.empty());
 }
@@ -60,7 +61,7 @@ TEST(ResultsRecord, NoRecordNoFile) {
     t.start();
     t.ask();
     t.answer(true);
-    ASSERT_TRUE(t.c("perfect").visible);
+    ASSERT_TRUE(t.c(player::perfectPicture).visible);
     EXPECT_FALSE(t.fs.exists(kRecord));
     EXPECT_FALSE(t.fs.exists("results-torema.csv"));
     EXPECT_FALSE(t.fs.exists("results-nobuta.csv"));
@@ -76,7 +77,7 @@ TEST(ResultsRecord, OnlyFinishedRunsAreNoted) {
     t.start();
     t.ask();
     t.answer(true);
-    t.player().onMenu("mnurestart"); // left half-way: not a finished run
+    t.player().onMenu(menu::restart); // left half-way: not a finished run
     EXPECT_EQ(t.file(kRecord), kStart);
     t.ask();
     t.answer(true);
@@ -96,7 +97,7 @@ TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
     t.answer(true);
     t.platform.randoms.push_back(0.1);
     t.platform.now = "2026-12-13T09:31:00";
-    t.player().onMenu("mnumiss");
+    t.player().onMenu(menu::reviewMissed);
     t.ask();
     t.answer(true);
     EXPECT_EQ(t.file(kRecord), kStart + "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato\r\n" +
@@ -113,14 +114,14 @@ TEST(ResultsRecord, AFailedLineIsToldOncePerRunAndPlayGoesOn) {
     for (int round = 1; round <= 2; ++round) {
         t.ask();
         t.answer(true);
-        EXPECT_TRUE(t.c("perfect").visible);
-        EXPECT_FALSE(t.c("Command1").enabled);
+        EXPECT_TRUE(t.c(player::perfectPicture).visible);
+        EXPECT_FALSE(t.c(player::ask).enabled);
         ASSERT_EQ(t.platform.messages.size(), std::size_t(round));
         EXPECT_EQ(
             t.platform.messages.back().text,
             "成績を記録できませんでした（results-sorena.csv）。クイズはこのまま続けられます。");
         EXPECT_EQ(t.platform.messages.back().caption, "mondai");
-        t.player().onMenu("mnurestart");
+        t.player().onMenu(menu::restart);
     }
     EXPECT_EQ(t.file(kRecord), kStart);
 }
@@ -150,8 +151,8 @@ TEST(ResultsRecord, EachProgramWritesItsOwnRecord) {
     t.fs.files["results-sorena.csv"] = newResultsRecord();
     t.start();
     t.ask();
-    t.player().onListClick("List1", 0);
-    EXPECT_FALSE(t.c("Command1").enabled); // the run has finished
+    t.player().onListClick(multiple_choice_player::choiceList, 0);
+    EXPECT_FALSE(t.c(player::ask).enabled); // the run has finished
     EXPECT_EQ(t.file("results-sorena.csv"), kStart);
     EXPECT_FALSE(t.fs.exists("results-nobuta.csv"));
 }
@@ -203,8 +204,8 @@ std::string runFile(int attempt = 1) {
 void playOnce(Sorena& t) {
     t.ask();
     t.answer(true);
-    ASSERT_TRUE(t.c("perfect").visible);
-    t.player().onMenu("mnurestart");
+    ASSERT_TRUE(t.c(player::perfectPicture).visible);
+    t.player().onMenu(menu::restart);
 }
 
 TEST(ResultsFolder, EachFinishedRunWritesAFileOfItsOwn) {

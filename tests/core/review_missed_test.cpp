@@ -12,10 +12,8 @@
 namespace quiz::testing {
 namespace {
 
-constexpr const char* kReview = "mnumiss";
-
 struct Review : Torema {
-    bool canReview() { return w().menuEnabled(kReview); }
+    bool canReview() { return w().menuEnabled(menu::reviewMissed); }
     // Asks `count` questions and answers those whose number is in `wrong` wrongly; returns
     // the numbers drawn, in order.
     std::vector<int> play(int count, const std::set<int>& wrong) {
@@ -32,8 +30,8 @@ struct Review : Torema {
 TEST(ReviewMissed, MenuPlaceAndFirstState) {
     const auto menu = playerMenu(ProgramId::Torema);
     ASSERT_GE(menu.size(), 2u);
-    EXPECT_EQ(menu[0].name, "mnurestart");
-    EXPECT_EQ(menu[1].name, kReview);
+    EXPECT_EQ(menu[0].name, menu::restart);
+    EXPECT_EQ(menu[1].name, menu::reviewMissed);
     EXPECT_EQ(menu[1].caption, "間違えた問題");
     EXPECT_FALSE(menu[1].enabled);
     EXPECT_TRUE(menu[1].children.empty());
@@ -41,8 +39,8 @@ TEST(ReviewMissed, MenuPlaceAndFirstState) {
     t.numberedQuiz(3);
     t.start();
     EXPECT_FALSE(t.canReview());
-    t.player().onMenu(kReview); // disabled: nothing happens even if it arrives
-    EXPECT_TRUE(t.c("Command1").enabled);
+    t.player().onMenu(menu::reviewMissed); // disabled: nothing happens even if it arrives
+    EXPECT_TRUE(t.c(player::ask).enabled);
     EXPECT_EQ(t.run().askedCount, 0);
 }
 
@@ -54,7 +52,7 @@ TEST(ReviewMissed, EnabledOnlyAfterARunThatEndedWithMisses) {
     EXPECT_FALSE(t.canReview()); // misses, but the run has not finished
     t.play(1, {});
     EXPECT_TRUE(t.canReview());
-    t.player().onMenu("mnurestart"); // the last finished run still had misses
+    t.player().onMenu(menu::restart); // the last finished run still had misses
     EXPECT_TRUE(t.canReview());
     t.play(4, {});
     EXPECT_FALSE(t.canReview()); // the last finished run missed nothing
@@ -66,15 +64,15 @@ TEST(ReviewMissed, AsksExactlyTheMissedQuestionsAtRandomFromZero) {
     t.start();
     const std::set<int> wrong{2, 5, 7, 9};
     t.play(10, wrong);
-    EXPECT_TRUE(t.c("syuryo").visible);
-    t.player().onMenu(kReview);
+    EXPECT_TRUE(t.c(player::endPicture).visible);
+    t.player().onMenu(menu::reviewMissed);
     t.player().refreshViews();
-    EXPECT_EQ(t.c("Label4").text, "0");
-    EXPECT_EQ(t.c("Label7").text, "0");
-    EXPECT_EQ(t.c("Label11").text, "0");
-    EXPECT_FALSE(t.c("syuryo").visible);
-    EXPECT_TRUE(t.c("Command1").enabled);
-    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_EQ(t.c(player::askedCount).text, "0");
+    EXPECT_EQ(t.c(player::correctCount).text, "0");
+    EXPECT_EQ(t.c(player::rate).text, "0");
+    EXPECT_FALSE(t.c(player::endPicture).visible);
+    EXPECT_TRUE(t.c(player::ask).enabled);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
     EXPECT_EQ(t.vars().lastQuestionShown, 0);
     // Scripted randoms: the top of the range, then the bottom twice (drawn already).
     t.platform.randoms = {0.99, 0.0, 0.0, 0.0};
@@ -85,8 +83,8 @@ TEST(ReviewMissed, AsksExactlyTheMissedQuestionsAtRandomFromZero) {
     EXPECT_EQ(t.run().askedCount, 4);
     EXPECT_EQ(t.run().correctCount, 3);
     EXPECT_EQ(t.run().rate.text(), "75");
-    EXPECT_TRUE(t.c("syuryo").visible);
-    EXPECT_FALSE(t.c("Command1").enabled);
+    EXPECT_TRUE(t.c(player::endPicture).visible);
+    EXPECT_FALSE(t.c(player::ask).enabled);
     EXPECT_EQ(t.run().totalQuestions, 10); // the quiz itself is untouched
     EXPECT_EQ(t.player().engine().questionLimit, 10);
 }
@@ -96,15 +94,15 @@ TEST(ReviewMissed, RepeatsUntilNothingIsMissed) {
     t.numberedQuiz(6);
     t.start();
     t.play(6, {1, 3, 4});
-    t.player().onMenu(kReview);
+    t.player().onMenu(menu::reviewMissed);
     EXPECT_EQ(t.play(3, {4}).size(), 3u);
     EXPECT_TRUE(t.canReview());
-    t.player().onMenu(kReview);
+    t.player().onMenu(menu::reviewMissed);
     EXPECT_EQ(t.play(1, {}), std::vector<int>{4});
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
     EXPECT_FALSE(t.canReview());
     // やり直し goes back to the whole quiz.
-    t.player().onMenu("mnurestart");
+    t.player().onMenu(menu::restart);
     std::vector<int> all = t.play(6, {});
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -114,15 +112,15 @@ TEST(ReviewMissed, TimedOutQuestionsCountAsMissed) {
     Review t;
     t.numberedQuiz(3);
     t.start();
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(timeItem(5));
     t.ask();
     const int timedOut = *t.run().currentNumber;
     t.ticks(5);
     t.play(2, {});
     EXPECT_TRUE(t.canReview());
-    t.player().onMenu(kReview);
+    t.player().onMenu(menu::reviewMissed);
     EXPECT_EQ(t.play(1, {}), std::vector<int>{timedOut});
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 TEST(ReviewMissed, EndThresholdsAsInANormalRun) {
@@ -132,17 +130,17 @@ TEST(ReviewMissed, EndThresholdsAsInANormalRun) {
         t.numberedQuiz(10);
         t.start();
         t.play(10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        t.player().onMenu(kReview);
+        t.player().onMenu(menu::reviewMissed);
         t.play(8, {});
         t.play(1, lastTimesOut ? std::set<int>{} : std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        t.player().onMenu("mnu5s");
+        t.player().onMenu(timeItem(5));
         t.ask();
         if (lastTimesOut)
             t.ticks(5);
         else
             t.answer(true);
-        EXPECT_TRUE(t.c("taihen").visible) << lastTimesOut;
-        EXPECT_FALSE(t.c("Command1").enabled);
+        EXPECT_TRUE(t.c(player::goodPicture).visible) << lastTimesOut;
+        EXPECT_FALSE(t.c(player::ask).enabled);
     }
 }
 
@@ -152,10 +150,10 @@ TEST(ReviewMissed, ForgottenWhenTheWindowOpensAgain) {
     t.start();
     t.play(2, {1});
     EXPECT_TRUE(t.canReview());
-    t.player().onMenu("mnumake");
-    t.editor.onClick("Command4");
+    t.player().onMenu(menu::make);
+    t.editor.onClick(editor::finish);
     EXPECT_FALSE(t.canReview());
-    t.player().onMenu(kReview);
+    t.player().onMenu(menu::reviewMissed);
     EXPECT_EQ(t.run().askedCount, 0);
     std::vector<int> all = t.play(2, {});
     std::sort(all.begin(), all.end());
@@ -167,13 +165,13 @@ TEST(ReviewMissed, ChosenDuringTheDrawingEndsThatAsk) {
     t.numberedQuiz(3);
     t.start();
     t.play(3, {2});
-    t.player().onMenu("mnurestart");
-    t.platform.onPendingEvents = [&] { t.player().onMenu(kReview); };
+    t.player().onMenu(menu::restart);
+    t.platform.onPendingEvents = [&] { t.player().onMenu(menu::reviewMissed); };
     t.ask();
     EXPECT_FALSE(t.run().currentNumber);
     EXPECT_EQ(t.run().askedCount, 0);
     EXPECT_EQ(t.play(1, {}), std::vector<int>{2});
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 } // namespace

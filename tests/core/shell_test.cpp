@@ -31,7 +31,7 @@ TEST(Shell, EndClosesEverythingAndQuits) {
     t.start();
     t.ask();
     ASSERT_TRUE(t.program.pictureOpen());
-    t.player().onMenu("mnuend");
+    t.player().onMenu(menu::end);
     EXPECT_TRUE(t.platform.openWindows.empty());
     EXPECT_TRUE(t.platform.quitCalled);
 }
@@ -62,7 +62,7 @@ TEST(Shell, LeavingForTheEditorForgetsTheDrawnQuestions) {
     t.start();
     t.ask();
     t.answer(true);
-    t.player().onMenu("mnumake");
+    t.player().onMenu(menu::make);
     EXPECT_EQ(t.vars().lastQuestionShown, 0);
     EXPECT_FALSE(t.platform.isOpen(t.player()));
     // Back in the player window the run starts afresh.

@@ -28,7 +28,8 @@ struct Sorena : ProgramFixture<TrueFalseProgram> {
         setHeader(count, "○×");
     }
     void press(const char* mark) {
-        player().onClick(std::string(mark) == "○" ? "Command2" : "Command3");
+        player().onClick(std::string(mark) == "○" ? true_false_player::rightButton
+                                                  : true_false_player::wrongButton);
     }
     void answer(bool correct) {
         const bool right = *run().currentNumber % 2 == 1;
@@ -40,22 +41,22 @@ TEST(SorenaPlay, CountsOnAnswerAndOpensTheMarksOnlyWhileAStatementIsOpen) {
     Sorena t;
     t.quiz(3);
     t.start();
-    EXPECT_FALSE(t.c("Command2").enabled);
-    EXPECT_FALSE(t.c("Command3").enabled);
+    EXPECT_FALSE(t.c(true_false_player::rightButton).enabled);
+    EXPECT_FALSE(t.c(true_false_player::wrongButton).enabled);
     t.ask();
     EXPECT_EQ(t.run().askedCount, 0);
-    EXPECT_TRUE(t.c("Command2").enabled);
-    EXPECT_TRUE(t.c("Command3").enabled);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_EQ(t.c("Command1").text, "出題");
-    EXPECT_TRUE(t.c("Timer1").enabled);
+    EXPECT_TRUE(t.c(true_false_player::rightButton).enabled);
+    EXPECT_TRUE(t.c(true_false_player::wrongButton).enabled);
+    EXPECT_FALSE(t.c(player::ask).enabled);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
+    EXPECT_TRUE(t.c(player::countdownTimer).enabled);
     t.answer(true);
     EXPECT_EQ(t.run().askedCount, 1);
     EXPECT_EQ(t.run().correctCount, 1);
-    EXPECT_TRUE(t.c("seikai").visible);
-    EXPECT_FALSE(t.c("Command2").enabled);
-    EXPECT_FALSE(t.c("Command3").enabled);
-    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_TRUE(t.c(player::rightPicture).visible);
+    EXPECT_FALSE(t.c(true_false_player::rightButton).enabled);
+    EXPECT_FALSE(t.c(true_false_player::wrongButton).enabled);
+    EXPECT_TRUE(t.c(player::ask).enabled);
     EXPECT_EQ(t.platform.beeps, 1);
     t.press("○"); // locked: nothing more is recorded
     EXPECT_EQ(t.run().askedCount, 1);
@@ -69,12 +70,12 @@ TEST(SorenaPlay, JudgesByTheStoredMark) {
             t.setHeader(1, "q");
             t.start();
             t.ask();
-            EXPECT_EQ(t.c("Label2").text, right ? "○" : "×");
-            EXPECT_FALSE(t.c("Label2").visible);
+            EXPECT_EQ(t.c(true_false_player::correctAnswer).text, right ? "○" : "×");
+            EXPECT_FALSE(t.c(true_false_player::correctAnswer).visible);
             t.press(pressed);
             const bool correct = (std::string(pressed) == "○") == right;
-            EXPECT_EQ(t.c("seikai").visible, correct);
-            EXPECT_EQ(t.c("fusei").visible, !correct);
+            EXPECT_EQ(t.c(player::rightPicture).visible, correct);
+            EXPECT_EQ(t.c(player::wrongPicture).visible, !correct);
         }
     }
 }
@@ -88,9 +89,9 @@ TEST(SorenaPlay, ForeignAnswerValueIsRightForNeitherMark) {
     t.setHeader(1, "q");
     t.start();
     t.ask();
-    EXPECT_EQ(t.c("Label2").text, "");
+    EXPECT_EQ(t.c(true_false_player::correctAnswer).text, "");
     t.press("○");
-    EXPECT_TRUE(t.c("fusei").visible);
+    EXPECT_TRUE(t.c(player::wrongPicture).visible);
 }
 
 TEST(SorenaPlay, AnswerFlagBytesAreMinusOne) {
@@ -103,9 +104,10 @@ TEST(SorenaPlay, AnswerFlagBytesAreMinusOne) {
 TEST(SorenaPlay, EndThresholdEighty) {
     struct Case {
         int questions, correct;
-        const char* picture;
+        ui::ControlId picture;
     };
-    for (const Case& c : {Case{10, 8, "taihen"}, Case{9, 7, "syuryo"}, Case{2, 2, "perfect"}}) {
+    for (const Case& c : {Case{10, 8, player::goodPicture}, Case{9, 7, player::endPicture},
+                          Case{2, 2, player::perfectPicture}}) {
         Sorena t;
         t.quiz(c.questions);
         t.start();
@@ -118,8 +120,8 @@ TEST(SorenaPlay, EndThresholdEighty) {
             EXPECT_FALSE(t.run().questionOpen);
         }
         EXPECT_TRUE(t.c(c.picture).visible) << c.correct << "/" << c.questions;
-        EXPECT_EQ(endPictureBox(t.run().endPicture), ui::ControlId(c.picture));
-        EXPECT_FALSE(t.c("Command1").enabled);
+        EXPECT_EQ(endPictureBox(t.run().endPicture), c.picture);
+        EXPECT_FALSE(t.c(player::ask).enabled);
     }
 }
 
@@ -127,22 +129,22 @@ TEST(SorenaPlay, TimeOutCountsAndRevealsOnlyTheMarkBeforeTheLast) {
     Sorena t;
     t.quiz(3);
     t.start();
-    t.player().onMenu("mnuon");
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(menu::showAnswerOn);
+    t.player().onMenu(timeItem(5));
     t.ask();
     t.ticks(5);
-    EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+    EXPECT_EQ(t.c(player::countdown).text, "時間切れ･･･");
     EXPECT_EQ(t.run().askedCount, 1);
     EXPECT_EQ(t.run().rate.text(), "0");
-    EXPECT_TRUE(t.c("Label2").visible);
-    EXPECT_FALSE(t.c("Label3").visible);
-    EXPECT_FALSE(t.c("Command2").enabled);
-    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_TRUE(t.c(true_false_player::correctAnswer).visible);
+    EXPECT_FALSE(t.c(true_false_player::explanation).visible);
+    EXPECT_FALSE(t.c(true_false_player::rightButton).enabled);
+    EXPECT_TRUE(t.c(player::ask).enabled);
     t.ask(); // the ask leaves jikan as it is
-    EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+    EXPECT_EQ(t.c(player::countdown).text, "時間切れ･･･");
     t.answer(true); // a recorded answer hides it
-    EXPECT_FALSE(t.c("jikan").visible);
-    EXPECT_TRUE(t.c("Label3").visible);
+    EXPECT_FALSE(t.c(player::countdown).visible);
+    EXPECT_TRUE(t.c(true_false_player::explanation).visible);
 }
 
 TEST(SorenaPlay, RestartDisablesTheMarksAndEmptiesTheMark) {
@@ -150,12 +152,12 @@ TEST(SorenaPlay, RestartDisablesTheMarksAndEmptiesTheMark) {
     t.quiz(3);
     t.start();
     t.ask();
-    t.player().onMenu("mnurestart");
-    EXPECT_FALSE(t.c("Command2").enabled);
-    EXPECT_FALSE(t.c("Command3").enabled);
-    EXPECT_EQ(t.c("Label2").text, "");
-    EXPECT_FALSE(t.c("Label3").visible);
-    EXPECT_TRUE(t.c("Command1").enabled);
+    t.player().onMenu(menu::restart);
+    EXPECT_FALSE(t.c(true_false_player::rightButton).enabled);
+    EXPECT_FALSE(t.c(true_false_player::wrongButton).enabled);
+    EXPECT_EQ(t.c(true_false_player::correctAnswer).text, "");
+    EXPECT_FALSE(t.c(true_false_player::explanation).visible);
+    EXPECT_TRUE(t.c(player::ask).enabled);
     EXPECT_EQ(t.run().askedCount, 0);
 }
 
@@ -166,13 +168,13 @@ TEST(SorenaPlay, PictureAndExplanationComeToTheFrontByAClick) {
     t.platform.pictures["big.jpg"] = ui::Picture{"big.jpg", 300, 300};
     t.start();
     t.ask();
-    EXPECT_EQ(t.c("Image1").picture.width, 300);
-    t.player().onClick("Label3");
-    EXPECT_EQ(t.w().zOrder().back(), "Label3");
-    t.player().onClick("Image1");
-    EXPECT_EQ(t.w().zOrder().back(), "Image1");
+    EXPECT_EQ(t.c(player::picture).picture.width, 300);
+    t.player().onClick(true_false_player::explanation);
+    EXPECT_EQ(t.w().zOrder().back(), true_false_player::explanation);
+    t.player().onClick(player::picture);
+    EXPECT_EQ(t.w().zOrder().back(), player::picture);
     t.answer(true);
-    EXPECT_FALSE(t.c("Image1").picture.empty()); // stays until the next ask
+    EXPECT_FALSE(t.c(player::picture).picture.empty()); // stays until the next ask
 }
 
 TEST(SorenaPlay, BlankPictureNameLoadsNothing) {
@@ -181,7 +183,7 @@ TEST(SorenaPlay, BlankPictureNameLoadsNothing) {
     t.start();
     t.ask();
     EXPECT_TRUE(t.platform.loadedPaths.empty());
-    EXPECT_TRUE(t.c("Image1").picture.empty());
+    EXPECT_TRUE(t.c(player::picture).picture.empty());
 }
 
 TEST(SorenaPlay, DrawsWithoutHandlingEvents) {
@@ -196,10 +198,10 @@ TEST(SorenaPlay, StoredWallpaperColoursTheCountdownLabel) {
     Sorena t;
     t.fs.files["bg.txt"] = "\"wall\",\"\",0\r\n";
     t.start();
-    EXPECT_TRUE(t.c("Time1").enabled);
-    t.player().onTimer("Time1");
-    EXPECT_EQ(t.c("jikan").back, ui::Colour::rgb(204, 255, 255));
-    EXPECT_EQ(t.c("Label15").back, ui::Colour::rgb(255, 136, 136));
+    EXPECT_TRUE(t.c(true_false_player::startupTimer).enabled);
+    t.player().onTimer(true_false_player::startupTimer);
+    EXPECT_EQ(t.c(player::countdown).back, ui::Colour::rgb(204, 255, 255));
+    EXPECT_EQ(t.c(true_false_player::correctCaption).back, ui::Colour::rgb(255, 136, 136));
     EXPECT_EQ(t.w().paintLayer().front().picture.source, ":wall_sorena");
     t.fs.files["bg.txt"] = "\"yellow\",\"\",0\r\n"; // no mode in sorena
     t.program.openPlayer();
@@ -210,9 +212,13 @@ TEST(SorenaPlay, StoredWallpaperColoursTheCountdownLabel) {
 
 struct SorenaEditor : Sorena {
     SorenaEditor() { startEditor(); }
-    void click(const std::string& name) { editor.onClick(name); }
-    bool marked(int i) { return e()["Option1(" + std::to_string(i) + ")"].checked; }
-    void mark(int i) { editor.optionClicked("Option1(" + std::to_string(i) + ")"); }
+    void click(ui::ControlId control) { editor.onClick(control); }
+    // Option 0 is ○, option 1 ×.
+    static ui::ControlId option(int i) {
+        return i == 0 ? true_false_editor::rightOption : true_false_editor::wrongOption;
+    }
+    bool marked(int i) { return e()[option(i)].checked; }
+    void mark(int i) { editor.optionClicked(option(i)); }
 };
 
 TEST(SorenaEditorTest, MarksFollowTheStoredAnswer) {
@@ -220,17 +226,17 @@ TEST(SorenaEditorTest, MarksFollowTheStoredAnswer) {
     t.addQuestion(1, "正しい文", true);
     t.addQuestion(2, "誤りの文", false);
     t.addQuestion(3, "", false); // written with an empty statement: blanks, not empty
-    t.box("Text6") = "1";
-    t.click("Command2");
+    t.box(editor::numberBox) = "1";
+    t.click(editor::show);
     EXPECT_TRUE(t.marked(0));
     EXPECT_FALSE(t.marked(1));
-    t.click("Command6");
+    t.click(true_false_editor::next);
     EXPECT_FALSE(t.marked(0));
     EXPECT_TRUE(t.marked(1));
-    t.click("Command6");
+    t.click(true_false_editor::next);
     EXPECT_TRUE(t.marked(1));
-    EXPECT_EQ(t.box("Text1"), "");
-    t.click("Command6"); // never written: neither marked
+    EXPECT_EQ(t.box(true_false_editor::questionBox), "");
+    t.click(true_false_editor::next); // never written: neither marked
     EXPECT_FALSE(t.marked(0));
     EXPECT_FALSE(t.marked(1));
     EXPECT_EQ(t.platform.beeps, 0); // 問題表示 does not beep in sorena
@@ -239,29 +245,29 @@ TEST(SorenaEditorTest, MarksFollowTheStoredAnswer) {
 TEST(SorenaEditorTest, ChecksComeFirstInTheirOrder) {
     SorenaEditor t;
     t.addQuestion(1, "ある", true);
-    t.box("Text6") = "1";
-    t.box("Text1") = std::string(51, 'x');
-    t.click("Command1");
+    t.box(editor::numberBox) = "1";
+    t.box(true_false_editor::questionBox) = std::string(51, 'x');
+    t.click(editor::make);
     EXPECT_EQ(t.messages(), std::vector<std::string>{"正解が指定されていません。"});
     EXPECT_TRUE(t.platform.questions.empty());
     t.mark(1);
-    t.click("Command1");
+    t.click(editor::make);
     EXPECT_EQ(t.messages().back(), "問題は５０文字までです。");
-    t.box("Text1") = "文";
-    t.box("Text10") = std::string(51, 'y');
-    t.click("Command1");
+    t.box(true_false_editor::questionBox) = "文";
+    t.box(true_false_editor::explanationBox) = std::string(51, 'y');
+    t.click(editor::make);
     EXPECT_EQ(t.messages().back(), "解説は５０文字までです。");
-    t.box("Text10") = "";
-    t.box("Text8") = std::string(21, 'p');
-    t.click("Command1");
+    t.box(true_false_editor::explanationBox) = "";
+    t.box(true_false_editor::pictureBox) = std::string(21, 'p');
+    t.click(editor::make);
     EXPECT_EQ(t.messages().back(), "画像名は半角２０文字までです。");
-    t.box("Text8") = "";
-    t.box("Text6") = "1x";
-    t.click("Command1");
+    t.box(true_false_editor::pictureBox) = "";
+    t.box(editor::numberBox) = "1x";
+    t.click(editor::make);
     EXPECT_EQ(t.messages().back(), "問題番号が不正です。");
     EXPECT_TRUE(t.platform.questions.empty());
-    t.box("Text6") = "1";
-    t.click("Command1");
+    t.box(editor::numberBox) = "1";
+    t.click(editor::make);
     ASSERT_EQ(t.platform.questions.size(), 1u);
     EXPECT_EQ(t.platform.questions[0].caption, "問題登録");
     EXPECT_EQ(t.platform.beeps, 1);
@@ -269,11 +275,11 @@ TEST(SorenaEditorTest, ChecksComeFirstInTheirOrder) {
 
 TEST(SorenaEditorTest, CharactersCodePage932CannotHoldAreRefused) {
     SorenaEditor t;
-    t.box("Text6") = "1";
-    t.box("Text1") = "文";
-    t.box("Text10") = "\xF0\x9F\x98\x80"; // 😀
+    t.box(editor::numberBox) = "1";
+    t.box(true_false_editor::questionBox) = "文";
+    t.box(true_false_editor::explanationBox) = "\xF0\x9F\x98\x80"; // 😀
     t.mark(0);
-    t.click("Command1");
+    t.click(editor::make);
     EXPECT_EQ(t.messages(),
               std::vector<std::string>{"「\xF0\x9F\x98\x80」は保存できない文字です。"});
     EXPECT_FALSE(t.fs.exists("mondai3.txt"));
@@ -285,11 +291,11 @@ TEST(SorenaEditorTest, PictureOfTwentyFullWidthCharactersKeepsTen) {
     std::string name;
     for (int i = 0; i < 20; ++i)
         name += "画";
-    t.box("Text6") = "1";
-    t.box("Text1") = "文";
-    t.box("Text8") = name;
+    t.box(editor::numberBox) = "1";
+    t.box(true_false_editor::questionBox) = "文";
+    t.box(true_false_editor::pictureBox) = name;
     t.mark(0);
-    t.click("Command1");
+    t.click(editor::make);
     EXPECT_TRUE(t.messages().empty());
     TrueFalseRecord r;
     readRecord(t.fs, kTrueFalseFile, 1, r);
@@ -300,32 +306,32 @@ TEST(SorenaEditorTest, PictureOfTwentyFullWidthCharactersKeepsTen) {
 TEST(SorenaEditorTest, ClearUnmarksBoth) {
     SorenaEditor t;
     t.mark(0);
-    t.box("Text1") = "x";
-    t.click("Command3");
+    t.box(true_false_editor::questionBox) = "x";
+    t.click(editor::clear);
     EXPECT_FALSE(t.marked(0));
     EXPECT_FALSE(t.marked(1));
-    EXPECT_EQ(t.box("Text1"), "");
+    EXPECT_EQ(t.box(true_false_editor::questionBox), "");
 }
 
 TEST(SorenaEditorTest, WriteAQuizAndPlayIt) {
     SorenaEditor t;
     const char* statements[] = {"太陽は東から昇る", "水は100度で凍る"};
     for (int i = 0; i < 2; ++i) {
-        t.box("Text6") = std::to_string(i + 1);
-        t.box("Text1") = statements[i];
+        t.box(editor::numberBox) = std::to_string(i + 1);
+        t.box(true_false_editor::questionBox) = statements[i];
         t.mark(i);
-        t.click("Command1");
+        t.click(editor::make);
     }
-    t.box("Text7") = "2";
-    t.box("Text9") = "理科";
-    t.click("Command5");
-    t.click("Command4");
+    t.box(editor::totalBox) = "2";
+    t.box(true_false_editor::nameBox) = "理科";
+    t.click(editor::registerHeader);
+    t.click(editor::finish);
     ASSERT_TRUE(t.platform.isOpen(t.player()));
     for (int i = 0; i < 2; ++i) {
         t.ask();
         t.press(*t.run().currentNumber == 1 ? "○" : "×");
     }
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 TEST(SorenaPlay, ReviewsTheQuestionsMissed) {

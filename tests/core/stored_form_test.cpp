@@ -66,7 +66,7 @@ struct Typed : Torema {
         ask();
         type(typed);
         confirm();
-        return c("seikai").visible;
+        return c(player::rightPicture).visible;
     }
 };
 

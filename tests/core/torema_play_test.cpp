@@ -30,14 +30,14 @@ TEST(ToremaRun, FiveQuestionsDrawnOnceEachThenEndPicture) {
         ASSERT_TRUE(t.run().currentNumber);
         seen.insert(*t.run().currentNumber);
         EXPECT_EQ(t.run().askedCount, i); // counted on draw
-        EXPECT_EQ(t.c("Command1").text, "確定");
+        EXPECT_EQ(t.c(player::ask).text, "確定");
         EXPECT_EQ(t.vars().lastQuestionShown, i == 5 ? 1 : 0);
         t.answer(true);
     }
     EXPECT_EQ(seen.size(), 5u);
-    EXPECT_TRUE(t.c("perfect").visible);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_EQ(t.c("Command1").text, "確定");
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
+    EXPECT_FALSE(t.c(player::ask).enabled);
+    EXPECT_EQ(t.c(player::ask).text, "確定");
     EXPECT_EQ(t.platform.beeps, 5);
 }
 
@@ -47,25 +47,25 @@ TEST(ToremaRun, LabelsAreViewsOfTheRun) {
     t.start();
     t.ask();
     t.player().refreshViews();
-    EXPECT_EQ(t.c("Label4").text, "1");
-    EXPECT_EQ(t.c("Label11").text, "0"); // the rate of the answers recorded so far
-    EXPECT_EQ(t.c("Label2").text, std::to_string(*t.run().currentNumber));
-    EXPECT_EQ(t.c("monsu").text, "3");
-    EXPECT_EQ(t.c("Label9").text, "3");
+    EXPECT_EQ(t.c(player::askedCount).text, "1");
+    EXPECT_EQ(t.c(player::rate).text, "0"); // the rate of the answers recorded so far
+    EXPECT_EQ(t.c(free_answer_player::questionNumber).text, std::to_string(*t.run().currentNumber));
+    EXPECT_EQ(t.c(player::totalQuestions).text, "3");
+    EXPECT_EQ(t.c(player::questionLimit).text, "3");
     t.answer(true);
     t.ask();
     t.answer(false);
     t.player().refreshViews();
-    EXPECT_EQ(t.c("Label4").text, "2");
-    EXPECT_EQ(t.c("Label7").text, "1");
-    EXPECT_EQ(t.c("Label11").text, "50");
+    EXPECT_EQ(t.c(player::askedCount).text, "2");
+    EXPECT_EQ(t.c(player::correctCount).text, "1");
+    EXPECT_EQ(t.c(player::rate).text, "50");
 }
 
 TEST(ToremaRun, LimitOfTenInThirty) {
     Torema t;
     t.numberedQuiz(30);
     t.start();
-    t.player().onMenu("mnu10");
+    t.player().onMenu(limitItem(10));
     std::set<int> seen;
     for (int i = 0; i < 10; ++i) {
         t.ask();
@@ -73,12 +73,12 @@ TEST(ToremaRun, LimitOfTenInThirty) {
         t.answer(true);
     }
     EXPECT_EQ(seen.size(), 10u);
-    EXPECT_FALSE(t.c("Command1").enabled);
+    EXPECT_FALSE(t.c(player::ask).enabled);
 }
 
 struct EndCase {
     int questions, correct;
-    const char* picture;
+    ui::ControlId picture;
 };
 
 void PrintTo(const EndCase& e, std::ostream* os) {
@@ -96,42 +96,44 @@ TEST_P(ToremaEnd, EndThresholdNinety) {
         t.ask();
         t.answer(i < e.correct);
     }
-    for (const char* p : {"perfect", "taihen", "syuryo"})
-        EXPECT_EQ(t.c(p).visible, std::string(p) == e.picture) << p;
+    for (ui::ControlId p : {player::perfectPicture, player::goodPicture, player::endPicture})
+        EXPECT_EQ(t.c(p).visible, p == e.picture) << p.name();
     EXPECT_TRUE(t.run().over());
-    EXPECT_EQ(endPictureBox(t.run().endPicture), ui::ControlId(e.picture));
+    EXPECT_EQ(endPictureBox(t.run().endPicture), e.picture);
     EXPECT_FALSE(t.run().questionOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ToremaEnd,
-                         ::testing::Values(EndCase{10, 9, "taihen"}, EndCase{10, 8, "syuryo"},
-                                           EndCase{3, 3, "perfect"}, EndCase{1, 0, "syuryo"}));
+                         ::testing::Values(EndCase{10, 9, player::goodPicture},
+                                           EndCase{10, 8, player::endPicture},
+                                           EndCase{3, 3, player::perfectPicture},
+                                           EndCase{1, 0, player::endPicture}));
 
 TEST(ToremaCountdown, FiveSecondsCountsDownWithBeepsThenTimesOut) {
     Torema t;
     t.numberedQuiz(3);
     t.start();
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(timeItem(5));
     t.ask();
-    EXPECT_TRUE(t.c("Timer1").enabled);
-    EXPECT_FALSE(t.c("jikan").visible);
+    EXPECT_TRUE(t.c(player::countdownTimer).enabled);
+    EXPECT_FALSE(t.c(player::countdown).visible);
     const char* texts[] = {"残り 4 秒", "残り 3 秒", "残り 2 秒", "残り 1 秒"};
     for (int i = 0; i < 4; ++i) {
         t.ticks(1);
-        EXPECT_TRUE(t.c("jikan").visible);
-        EXPECT_EQ(t.c("jikan").text, texts[i]);
+        EXPECT_TRUE(t.c(player::countdown).visible);
+        EXPECT_EQ(t.c(player::countdown).text, texts[i]);
         EXPECT_EQ(t.platform.beeps, i + 1);
     }
     t.ticks(1);
-    EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+    EXPECT_EQ(t.c(player::countdown).text, "時間切れ･･･");
     EXPECT_EQ(t.platform.beeps, 5);
-    EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_EQ(t.c("Command1").text, "出題"); // the next press asks
-    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
+    EXPECT_EQ(t.c(player::ask).text, "出題"); // the next press asks
+    EXPECT_TRUE(t.c(player::ask).enabled);
     EXPECT_EQ(t.run().askedCount, 1); // counted when drawn, not again
     EXPECT_EQ(t.run().rate.text(), "0");
-    EXPECT_FALSE(t.c("seikai").visible);
-    EXPECT_FALSE(t.c("fusei").visible);
+    EXPECT_FALSE(t.c(player::rightPicture).visible);
+    EXPECT_FALSE(t.c(player::wrongPicture).visible);
 }
 
 TEST(ToremaCountdown, TwentySecondsFirstBeepsWithNineLeft) {
@@ -142,7 +144,7 @@ TEST(ToremaCountdown, TwentySecondsFirstBeepsWithNineLeft) {
     t.ticks(10);
     EXPECT_EQ(t.platform.beeps, 0);
     t.ticks(1);
-    EXPECT_EQ(t.c("jikan").text, "残り 9 秒");
+    EXPECT_EQ(t.c(player::countdown).text, "残り 9 秒");
     EXPECT_EQ(t.platform.beeps, 1);
 }
 
@@ -150,11 +152,11 @@ TEST(ToremaCountdown, UnlimitedTimeRunsNoCountdown) {
     Torema t;
     t.numberedQuiz(3);
     t.start();
-    t.player().onMenu("mnunl");
+    t.player().onMenu(timeItem(0));
     t.ask();
-    EXPECT_FALSE(t.c("Timer1").enabled);
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
     EXPECT_EQ(t.run().secondsLeft, 0);
-    EXPECT_FALSE(t.c("Label1").text.empty());
+    EXPECT_FALSE(t.c(player::question).text.empty());
 }
 
 TEST(ToremaCountdown, AnswerStopsAndHidesTheCountdown) {
@@ -164,32 +166,32 @@ TEST(ToremaCountdown, AnswerStopsAndHidesTheCountdown) {
     t.ask();
     t.ticks(2);
     t.answer(true);
-    EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_FALSE(t.c("jikan").visible);
-    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
+    EXPECT_FALSE(t.c(player::countdown).visible);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
 }
 
 TEST(ToremaTimeOut, RevealsAnswerWithoutExplanationBeforeTheLast) {
     Torema t;
     t.numberedQuiz(3);
     t.start();
-    t.player().onMenu("mnuon");
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(menu::showAnswerOn);
+    t.player().onMenu(timeItem(5));
     t.ask();
     t.ticks(5);
-    EXPECT_TRUE(t.c("Label3").visible);
-    EXPECT_FALSE(t.c("Label5").visible);
+    EXPECT_TRUE(t.c(free_answer_player::correctAnswer).visible);
+    EXPECT_FALSE(t.c(free_answer_player::explanation).visible);
 }
 
 TEST(ToremaTimeOut, WithShowAnswerOffRevealsNothing) {
     Torema t;
     t.numberedQuiz(3);
     t.start();
-    t.player().onMenu("mnu5s");
+    t.player().onMenu(timeItem(5));
     t.ask();
     t.ticks(5);
-    EXPECT_FALSE(t.c("Label3").visible);
-    EXPECT_FALSE(t.c("Label5").visible);
+    EXPECT_FALSE(t.c(free_answer_player::correctAnswer).visible);
+    EXPECT_FALSE(t.c(free_answer_player::explanation).visible);
 }
 
 TEST(ToremaTimeOut, AtTheLastQuestionRatesWithEightyAndNeverPerfect) {
@@ -197,23 +199,24 @@ TEST(ToremaTimeOut, AtTheLastQuestionRatesWithEightyAndNeverPerfect) {
         Torema t;
         t.numberedQuiz(10);
         t.start();
-        t.player().onMenu("mnuon");
+        t.player().onMenu(menu::showAnswerOn);
         for (int i = 0; i < 9; ++i) {
             t.ask();
             t.answer(i < correct);
         }
-        t.player().onMenu("mnu5s");
+        t.player().onMenu(timeItem(5));
         t.ask();
         t.ticks(5);
         const bool high = correct == 8; // 8 of 10 is 80
-        EXPECT_EQ(t.c("taihen").visible, high);
-        EXPECT_EQ(t.c("syuryo").visible, !high);
-        EXPECT_FALSE(t.c("perfect").visible);
+        EXPECT_EQ(t.c(player::goodPicture).visible, high);
+        EXPECT_EQ(t.c(player::endPicture).visible, !high);
+        EXPECT_FALSE(t.c(player::perfectPicture).visible);
         EXPECT_EQ(t.run().endPicture, high ? EndPicture::Taihen : EndPicture::Syuryo);
-        EXPECT_FALSE(t.c("Command1").enabled);
-        EXPECT_EQ(t.c("Label5").visible, high); // explanation only with the high rate
-        EXPECT_TRUE(t.c("jikan").visible);
-        EXPECT_EQ(t.c("jikan").text, "時間切れ･･･");
+        EXPECT_FALSE(t.c(player::ask).enabled);
+        // The explanation only with the high rate.
+        EXPECT_EQ(t.c(free_answer_player::explanation).visible, high);
+        EXPECT_TRUE(t.c(player::countdown).visible);
+        EXPECT_EQ(t.c(player::countdown).text, "時間切れ･･･");
     }
 }
 
@@ -223,14 +226,14 @@ TEST(ToremaRun, ShowAnswerOnRevealsAnswerAndExplanation) {
     t.start();
     t.ask();
     t.answer(false);
-    EXPECT_FALSE(t.c("Label3").visible);
-    t.player().onMenu("mnuon");
+    EXPECT_FALSE(t.c(free_answer_player::correctAnswer).visible);
+    t.player().onMenu(menu::showAnswerOn);
     t.ask();
-    EXPECT_FALSE(t.c("Label3").visible);
-    EXPECT_FALSE(t.c("Label5").visible);
+    EXPECT_FALSE(t.c(free_answer_player::correctAnswer).visible);
+    EXPECT_FALSE(t.c(free_answer_player::explanation).visible);
     t.answer(false);
-    EXPECT_TRUE(t.c("Label3").visible);
-    EXPECT_TRUE(t.c("Label5").visible);
+    EXPECT_TRUE(t.c(free_answer_player::correctAnswer).visible);
+    EXPECT_TRUE(t.c(free_answer_player::explanation).visible);
 }
 
 TEST(ToremaRestart, DuringCountdownResetsEverything) {
@@ -242,19 +245,19 @@ TEST(ToremaRestart, DuringCountdownResetsEverything) {
     t.ask();
     t.ticks(3);
     EXPECT_TRUE(t.run().questionOpen);
-    t.player().onMenu("mnurestart");
+    t.player().onMenu(menu::restart);
     EXPECT_FALSE(t.run().questionOpen);
     EXPECT_FALSE(t.run().over());
     t.player().refreshViews();
-    EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_FALSE(t.c("jikan").visible);
-    EXPECT_EQ(t.c("Label4").text, "0");
-    EXPECT_EQ(t.c("Label7").text, "0");
-    EXPECT_EQ(t.c("Label11").text, "0");
-    EXPECT_EQ(t.c("Label2").text, "");
-    EXPECT_EQ(t.c("Label1").text, "");
-    EXPECT_EQ(t.c("Command1").text, "出題");
-    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
+    EXPECT_FALSE(t.c(player::countdown).visible);
+    EXPECT_EQ(t.c(player::askedCount).text, "0");
+    EXPECT_EQ(t.c(player::correctCount).text, "0");
+    EXPECT_EQ(t.c(player::rate).text, "0");
+    EXPECT_EQ(t.c(free_answer_player::questionNumber).text, "");
+    EXPECT_EQ(t.c(player::question).text, "");
+    EXPECT_EQ(t.c(player::ask).text, "出題");
+    EXPECT_TRUE(t.c(player::ask).enabled);
     EXPECT_EQ(t.vars().lastQuestionShown, 0);
     // Both numbers can be drawn again.
     std::set<int> seen;
@@ -264,7 +267,7 @@ TEST(ToremaRestart, DuringCountdownResetsEverything) {
         t.answer(true);
     }
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 TEST(ToremaDraw, EmptyQuizDrawsNumberOneThenEndsCleanly) {
@@ -272,19 +275,19 @@ TEST(ToremaDraw, EmptyQuizDrawsNumberOneThenEndsCleanly) {
     t.start(); // no header: 0 questions
     t.ask();
     EXPECT_EQ(t.run().currentNumber, 1);
-    EXPECT_EQ(t.c("Command1").text, "確定");
+    EXPECT_EQ(t.c(player::ask).text, "確定");
     t.answer(false);
-    EXPECT_TRUE(t.c("Command1").enabled);
-    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_TRUE(t.c(player::ask).enabled);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
     t.ask(); // nothing is left to draw
     EXPECT_FALSE(t.run().currentNumber);
     EXPECT_FALSE(t.run().questionOpen);
     EXPECT_EQ(t.run().endPicture, EndPicture::Syuryo);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_FALSE(t.c("Timer1").enabled);
-    EXPECT_FALSE(t.c("jikan").visible);
-    EXPECT_TRUE(t.c("syuryo").visible);
-    EXPECT_EQ(t.c("Command1").text, "出題");
+    EXPECT_FALSE(t.c(player::ask).enabled);
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
+    EXPECT_FALSE(t.c(player::countdown).visible);
+    EXPECT_TRUE(t.c(player::endPicture).visible);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
 }
 
 TEST(ToremaDraw, LimitLoweredBelowTheCountRunsUntilEveryQuestionIsDrawn) {
@@ -295,14 +298,14 @@ TEST(ToremaDraw, LimitLoweredBelowTheCountRunsUntilEveryQuestionIsDrawn) {
         t.ask();
         t.answer(true);
     }
-    t.player().onMenu("mnu10"); // 11 asked already: the limit can no longer be met
+    t.player().onMenu(limitItem(10)); // 11 asked already: the limit can no longer be met
     t.ask();
     t.answer(true);
-    EXPECT_TRUE(t.c("Command1").enabled);
+    EXPECT_TRUE(t.c(player::ask).enabled);
     t.ask(); // every number is drawn: the run ends without a question
     EXPECT_FALSE(t.run().currentNumber);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_TRUE(t.c("perfect").visible);
+    EXPECT_FALSE(t.c(player::ask).enabled);
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
 }
 
 TEST(ToremaDraw, LetsPendingEventsRunBetweenAttempts) {
@@ -324,12 +327,12 @@ TEST(ToremaDraw, RestartDuringTheDrawingEndsTheAsk) {
     Torema t;
     t.numberedQuiz(2);
     t.start();
-    t.platform.onPendingEvents = [&] { t.player().onMenu("mnurestart"); };
+    t.platform.onPendingEvents = [&] { t.player().onMenu(menu::restart); };
     t.ask();
     EXPECT_FALSE(t.run().currentNumber);
     EXPECT_EQ(t.run().askedCount, 0);
-    EXPECT_EQ(t.c("Command1").text, "出題");
-    EXPECT_FALSE(t.c("Timer1").enabled);
+    EXPECT_EQ(t.c(player::ask).text, "出題");
+    EXPECT_FALSE(t.c(player::countdownTimer).enabled);
 }
 
 TEST(ToremaDraw, NumberFromRandom) {

@@ -129,7 +129,7 @@ TYPED_TEST(BadInput, HeaderLongerThanItsRecordKeepsTheRestWhenRegistered) {
 
     Session<TypeParam> e(this->fs);
     e.startEditor();
-    EXPECT_EQ(e.box("Text7"), "3");
+    EXPECT_EQ(e.box(editor::totalBox), "3");
     e.registerHeader("2", "新");
     EXPECT_TRUE(e.messages().empty());
     const std::string& file = this->fs.at(this->header);
@@ -184,7 +184,7 @@ TYPED_TEST(BadInput, HeaderNameNotValidCp932ShowsReplacementCharacters) {
     // point rather than stored as "?", and the header keeps its bytes.
     Session<TypeParam> e(this->fs);
     e.startEditor();
-    e.editor.onClick("Command5");
+    e.editor.onClick(editor::registerHeader);
     EXPECT_EQ(e.platform.messages.back().text, "「U+FFFD」は保存できない文字です。");
     EXPECT_EQ(this->fs.at(this->header), bytes);
 }
@@ -198,8 +198,8 @@ TYPED_TEST(BadInput, HeaderUnreadableKeepsWhatWasReadBefore) {
     EXPECT_EQ(s.run().totalQuestions, 3);
     // The header can no longer be read: the player opened again keeps the header it holds.
     this->fs.failOn(Op::ReadAt, this->header);
-    s.player().onMenu("mnumake");
-    s.editor.onClick("Command4"); // 作成終了 opens the player again
+    s.player().onMenu(menu::make);
+    s.editor.onClick(editor::finish); // 作成終了 opens the player again
     EXPECT_EQ(s.run().totalQuestions, 3);
     EXPECT_EQ(s.w().caption.substr(0, 6), "名前");
     // A program started afresh holds no header yet: zero questions, one empty question.
@@ -265,7 +265,7 @@ TYPED_TEST(BadInput, SettingsThatSayNothingLeaveTheDefaults) {
         s.start();
         EXPECT_EQ(s.w().background(), defaultGround) << bytes;
         EXPECT_EQ(s.vars().showAnswerAfterEach, 0) << bytes;
-        EXPECT_TRUE(s.w().menuChecked("mnuoff")) << bytes;
+        EXPECT_TRUE(s.w().menuChecked(menu::showAnswerOff)) << bytes;
     }
 }
 
@@ -275,7 +275,7 @@ TYPED_TEST(BadInput, SettingsLongerThanOneLineAreReadFromTheFirstLineAndRewritte
     s.start();
     EXPECT_EQ(s.w().background(), *fixedModeColour("red"));
     EXPECT_EQ(s.vars().showAnswerAfterEach, 1);
-    s.player().onMenu("mnuoff");
+    s.player().onMenu(menu::showAnswerOff);
     EXPECT_EQ(this->fs.at(this->settings), "\"red\",\"\",0\r\n");
 }
 
@@ -284,7 +284,8 @@ TYPED_TEST(BadInput, SettingsRandomBytesNeverBreakTheWindow) {
         this->fs.files[this->settings] = randomBytes(seed * 7 % 200, seed);
         Session<TypeParam> s(this->fs);
         s.start();
-        for (const char* item : {"mnusettei", "mnuon", "mnuoff", "mnufile", "mnuwall"})
+        for (ui::ControlId item : {menu::storedColour, menu::showAnswerOn, menu::showAnswerOff,
+                                   menu::pictureFile, menu::wallpaper})
             s.player().onMenu(item);
         EXPECT_TRUE(s.messages().empty());
         const std::string& line = this->fs.at(this->settings);
@@ -298,7 +299,7 @@ TYPED_TEST(BadInput, SettingsNotValidCp932AreWrittenBackWithQuestionMarks) {
     Session<TypeParam> s(this->fs);
     s.start();
     EXPECT_EQ(s.vars().showAnswerAfterEach, 1);
-    s.player().onMenu("mnuoff");
+    s.player().onMenu(menu::showAnswerOff);
     EXPECT_EQ(this->fs.at(this->settings), "\"??\",\"?\",0\r\n");
 }
 
@@ -309,7 +310,7 @@ TYPED_TEST(BadInput, SettingsUnreadableLeaveTheDefaultsAndAreStillWritten) {
     s.start();
     EXPECT_NE(s.w().background(), *fixedModeColour("red"));
     EXPECT_EQ(s.vars().showAnswerAfterEach, 0);
-    s.player().onMenu("mnublue");
+    s.player().onMenu(colourItem("blue"));
     EXPECT_EQ(this->fs.at(this->settings), "\"blue\",\"\",0\r\n");
 }
 
@@ -325,8 +326,8 @@ TYPED_TEST(BadInput, SettingsReadOnlyOrInAReadOnlyFolderChangeOnlyTheWindow) {
         Session<TypeParam> s(m);
         s.start();
         EXPECT_EQ(s.vars().showAnswerAfterEach, folder ? 0 : 1);
-        s.player().onMenu("mnublue");
-        s.player().onMenu(folder ? "mnuon" : "mnuoff");
+        s.player().onMenu(colourItem("blue"));
+        s.player().onMenu(folder ? menu::showAnswerOn : menu::showAnswerOff);
         EXPECT_EQ(s.w().background(), *fixedModeColour("blue"));
         EXPECT_EQ(s.vars().showAnswerAfterEach, folder ? 1 : 0);
         EXPECT_TRUE(s.messages().empty());
@@ -441,7 +442,7 @@ TYPED_TEST(BadInput, QuestionFileRandomBytesNeverBreakTheRunOrTheEditor) {
             [&](MemoryFileSystem& m, const QuestionFile&, bool) {
                 Session<TypeParam> s(m);
                 s.start();
-                s.player().onMenu("mnuon");
+                s.player().onMenu(menu::showAnswerOn);
                 const PlayLog log = playThrough(s);
                 EXPECT_EQ(log.numbers.size(), 2u);
                 EXPECT_TRUE(log.ended);
@@ -450,10 +451,10 @@ TYPED_TEST(BadInput, QuestionFileRandomBytesNeverBreakTheRunOrTheEditor) {
                 Session<TypeParam> e(m);
                 e.startEditor();
                 for (const char* n : {"1", "2", "3"}) {
-                    e.box("Text6") = n;
-                    e.editor.onClick("Command2");
+                    e.box(editor::numberBox) = n;
+                    e.editor.onClick(editor::show);
                 }
-                EXPECT_TRUE(isValidUtf8ForTest(e.box("Text1")));
+                EXPECT_TRUE(isValidUtf8ForTest(e.box(TypeParam::questionBox)));
             });
     }
 }
@@ -558,7 +559,7 @@ TYPED_TEST(BadInput, PictureNamesGoToThePlatformAsStoredAndAMissingPictureShowsN
         s.ask();
         ASSERT_TRUE(s.run().currentNumber);
         const int n = *s.run().currentNumber;
-        EXPECT_EQ(s.c("Image1").picture.width, n == 1 ? 10 : 0) << n;
+        EXPECT_EQ(s.c(player::picture).picture.width, n == 1 ? 10 : 0) << n;
         if (s.answerOpen())
             s.answer(true);
     }
@@ -573,7 +574,7 @@ TYPED_TEST(BadInput, BackgroundPictureMissingKeepsTheGroundAndIsStillChosen) {
     Session<TypeParam> s(this->fs);
     s.start();
     const ui::Colour ground = s.w().background();
-    s.player().onMenu("mnufile");
+    s.player().onMenu(menu::pictureFile);
     EXPECT_TRUE(s.w().windowPicture.empty());
     EXPECT_EQ(s.w().background(), ground);
     EXPECT_TRUE(readSettings(this->fs, this->settings).mode.isText("file"));

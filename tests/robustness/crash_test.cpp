@@ -29,17 +29,13 @@ struct KindNames {
 };
 TYPED_TEST_SUITE(Crash, Kinds, KindNames);
 
-// The editor box of the explanation, which sorena keeps in its one file and the others in
-// their second file: a question mixed from two stores shows in it.
-template <typename K> const char* explanationBox() {
-    return K::id == ProgramId::Torema ? "Text8" : "Text10";
-}
-
+// The explanation, which sorena keeps in its one file and the others in their second file,
+// goes with the question: a question mixed from two stores shows in the editor's boxes.
 template <typename K> void store(Session<K>& e, int n, const std::string& version) {
-    e.box("Text6") = std::to_string(n);
+    e.box(editor::numberBox) = std::to_string(n);
     K::fillEditor(e, "問題" + version);
-    e.box(explanationBox<K>()) = "解説" + version;
-    e.editor.onClick("Command1");
+    e.box(K::explanationBox) = "解説" + version;
+    e.editor.onClick(editor::make);
 }
 
 // quiztool in memory; its output is not looked at.
@@ -379,10 +375,10 @@ TYPED_TEST(Crash, EditorStoreKilledOnDiskIsAllOldOrAllNew) {
         Session<TypeParam> next(diskFileSystem());
         next.startEditor();
         for (int n = 1; n <= 2; ++n) {
-            next.box("Text6") = std::to_string(n);
-            next.editor.onClick("Command2");
-            const std::string question = next.box("Text1");
-            const std::string explanation = next.box(explanationBox<TypeParam>());
+            next.box(editor::numberBox) = std::to_string(n);
+            next.editor.onClick(editor::show);
+            const std::string question = next.box(TypeParam::questionBox);
+            const std::string explanation = next.box(TypeParam::explanationBox);
             SCOPED_TRACE("kill " + std::to_string(k) + ", question " + std::to_string(n));
             EXPECT_TRUE((question.empty() && explanation.empty()) ||
                         (question == "問題甲" && explanation == "解説甲") ||

@@ -91,7 +91,7 @@ TYPED_TEST(OnDisk, FolderOrFifoInPlaceOfAFile) {
             if (name == this->files.settings) {
                 EXPECT_EQ(s.vars().showAnswerAfterEach, 0);
             }
-            s.player().onMenu("mnublue");
+            s.player().onMenu(colourItem("blue"));
             EXPECT_TRUE(s.messages().empty());
 
             Session<TypeParam> e(this->fs);
@@ -167,7 +167,7 @@ TYPED_TEST(OnDisk, ReadOnlyFilesPlayAndRefuseEveryWrite) {
         EXPECT_EQ(s.w().background(), *fixedModeColour("red"));
         const PlayLog log = playThrough(s);
         EXPECT_EQ(log.texts.at(1), "問1");
-        s.player().onMenu("mnublue");
+        s.player().onMenu(colourItem("blue"));
         Session<TypeParam> e(this->fs);
         e.startEditor();
         e.makeQuestion(1, "新しい問");
@@ -185,7 +185,7 @@ TYPED_TEST(OnDisk, ReadOnlyFolderPlaysAndKeepsItsSettings) {
         Session<TypeParam> s(this->fs);
         s.start();
         EXPECT_EQ(playThrough(s).numbers.size(), 2u);
-        s.player().onMenu("mnublue"); // needs a new file beside the old one: refused
+        s.player().onMenu(colourItem("blue")); // needs a new file beside the old one: refused
         EXPECT_EQ(this->snapshot(), before);
         ::chmod(this->dir.path().c_str(), 0755);
     });
@@ -220,7 +220,7 @@ TYPED_TEST(OnDisk, WritesThatStopHalfWayLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(this->snapshot(), before);
     {
         FileSizeLimit limit(4); // the settings line is written beside the old file first
-        s.player().onMenu("mnublue");
+        s.player().onMenu(colourItem("blue"));
     }
     EXPECT_EQ(s.w().background(), *fixedModeColour("blue"));
     EXPECT_EQ(this->snapshot(), before); // no temporary file is left either

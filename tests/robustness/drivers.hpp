@@ -1,13 +1,10 @@
 #pragma once
-// The three programs driven headless over any FileSystem (in memory or the real disk), with
-// what differs between them in one place: their files, how a question is stored, how the
-// player answers and how the editor is filled.
+// The three programs driven headless over any FileSystem (in memory or the real disk) as a
+// player or an author would, what differs between them taken from their traits
+// (support/program_traits.hpp); and what a quiz run must always hold.
 
-#include "core/records/memory_file_system.hpp"
-#include "kinds/free_answer/free_answer_program.hpp"
-#include "kinds/multiple_choice/multiple_choice_program.hpp"
-#include "kinds/true_false/true_false_program.hpp"
-#include "support/fake_platform.hpp"
+#include "support/program_fixture.hpp"
+#include "support/program_traits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,83 +28,41 @@ struct BoundedPlatform : FakePlatform {
     }
 };
 
-struct QuestionFile {
-    const char* path;
-    std::size_t length;
-};
-
-// Where a field lies: its file and its offset in each record.
-struct FieldAt {
-    const char* path;
-    std::size_t offset;
-};
-
 // A program over `fs`, opened and driven as a player would.
-template <typename Kind> struct Session {
-    explicit Session(FileSystem& files) : fs(files) {}
-
-    FileSystem& fs;
-    BoundedPlatform platform;
-    typename Kind::Assembly assembly{platform, fs};
-    Program& program = assembly.program;
-    QuestionEditor& editor = assembly.editor;
-
-    const ProgramFiles& files() const { return programFiles(Kind::id); }
-    PlayerWindow& start() {
-        program.start();
-        program.title().onClick("Command2");
-        return program.player();
-    }
-    QuestionEditor& startEditor() {
-        program.start();
-        program.title().onClick("Command1");
-        return editor;
-    }
-    PlayerWindow& player() { return program.player(); }
-    ui::WindowState& w() { return program.player().state(); }
-    ui::ControlState& c(const std::string& name) { return w()[name]; }
-    std::string& box(const std::string& name) { return editor.state()[name].text; }
-    QuizRun& run() { return program.player().engine().run; }
-    PlayerVariables& vars() { return program.variables(); }
+template <typename Kind>
+struct Session : ProgramDriver<typename Kind::Assembly, FileSystem, BoundedPlatform> {
+    using ProgramDriver<typename Kind::Assembly, FileSystem, BoundedPlatform>::ProgramDriver;
 
     bool canAsk() {
-        const ui::ControlState& b = c("Command1");
+        const ui::ControlState& b = this->c(player::ask);
         return b.enabled && b.text == "出題";
     }
-    void ask() { player().onClick("Command1"); }
-    bool answerOpen() { return run().questionOpen; }
+    bool answerOpen() { return this->run().questionOpen; }
     // Whether the window's answer controls take an answer: the view of `answerOpen`.
     bool answerControlsOpen() { return Kind::answerOpen(*this); }
     // Answers the question on screen: right when the quiz was written by addQuestion.
     void answer(bool correct) { Kind::answer(*this, correct); }
     // The question text and the explanation on screen.
-    const std::string& questionText() { return c("Label1").text; }
-    const std::string& explanationText() { return c(Kind::explanationLabel).text; }
+    const std::string& questionText() { return this->c(player::question).text; }
+    const std::string& explanationText() { return this->c(Kind::explanationLabel).text; }
 
     // Stores question n (every file of the kind) with the text and the right answer "正".
-    void addQuestion(int n, const std::string& text) { Kind::addQuestion(fs, n, text); }
+    void addQuestion(int n, const std::string& text) { Kind::addQuestion(this->fs, n, text); }
     void addQuiz(int count, const std::string& name = "クイズ") {
         for (int n = 1; n <= count; ++n)
             addQuestion(n, "問" + std::to_string(n));
-        QuizHeader h;
-        writeHeader(fs, files().header, h, static_cast<std::int16_t>(count), name);
+        this->setHeader(count, name);
     }
     // Fills the editor's boxes with a valid question and presses "問題作成".
     void makeQuestion(int n, const std::string& text) {
-        box("Text6") = std::to_string(n);
+        this->box(editor::numberBox) = std::to_string(n);
         Kind::fillEditor(*this, text);
-        editor.onClick("Command1");
+        this->editor.onClick(editor::make);
     }
     void registerHeader(const std::string& count, const std::string& name) {
-        box("Text7") = count;
-        box(Kind::nameBox) = name;
-        editor.onClick("Command5");
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : platform.messages)
-            out.push_back(m.text);
-        return out;
+        this->box(editor::totalBox) = count;
+        this->box(Kind::nameBox) = name;
+        this->editor.onClick(editor::registerHeader);
     }
 };
 
@@ -165,106 +120,5 @@ template <typename S> PlayLog playThrough(S& s, int maxAsks = 50) {
     EXPECT_EQ(log.ended, !s.canAsk()) << "a run is over exactly when the ask button is off";
     return log;
 }
-
-struct ToremaKind {
-    using Assembly = FreeAnswerProgram;
-    static constexpr ProgramId id = ProgramId::Torema;
-    static constexpr const char* name = "torema";
-    static constexpr const char* nameBox = "Text4";
-    static constexpr const char* explanationLabel = "Label5";
-    static constexpr FieldAt pictureField{kFreeAnswerQuestionFile, 200};
-    static std::vector<QuestionFile> questionFiles() {
-        return {{kFreeAnswerQuestionFile, 300}, {kFreeAnswerExtraFile, 200}};
-    }
-    static void addQuestion(FileSystem& fs, int n, const std::string& text) {
-        FreeAnswerQuestionRecord q;
-        q.setQuestion(text);
-        q.setAnswer1("正");
-        FreeAnswerExtraRecord e;
-        e.setExplanation("解説");
-        writeRecord(fs, kFreeAnswerQuestionFile, n, q);
-        writeRecord(fs, kFreeAnswerExtraFile, n, e);
-    }
-    template <typename S> static bool answerOpen(S& s) {
-        return s.c("Command1").enabled && s.c("Command1").text == "確定";
-    }
-    template <typename S> static void answer(S& s, bool correct) {
-        s.c("Text1").text = correct ? "正" : "誤";
-        s.player().onClick("Command1");
-    }
-    template <typename S> static void fillEditor(S& s, const std::string& text) {
-        s.box("Text1") = text;
-        s.box("Text2") = "正";
-        s.box("Text8") = "解説";
-    }
-};
-
-struct SorenaKind {
-    using Assembly = TrueFalseProgram;
-    static constexpr ProgramId id = ProgramId::Sorena;
-    static constexpr const char* name = "sorena";
-    static constexpr const char* nameBox = "Text9";
-    static constexpr const char* explanationLabel = "Label3";
-    static constexpr FieldAt pictureField{kTrueFalseFile, 202};
-    static std::vector<QuestionFile> questionFiles() { return {{kTrueFalseFile, 222}}; }
-    static void addQuestion(FileSystem& fs, int n, const std::string& text) {
-        TrueFalseRecord r;
-        r.setQuestion(text);
-        r.setAnswer(true);
-        r.setExplanation("解説");
-        writeRecord(fs, kTrueFalseFile, n, r);
-    }
-    template <typename S> static bool answerOpen(S& s) { return s.c("Command2").enabled; }
-    template <typename S> static void answer(S& s, bool correct) {
-        s.player().onClick(correct ? "Command2" : "Command3");
-    }
-    template <typename S> static void fillEditor(S& s, const std::string& text) {
-        s.box("Text1") = text;
-        s.editor.optionClicked("Option1(0)");
-    }
-};
-
-struct NobutaKind {
-    using Assembly = MultipleChoiceProgram;
-    static constexpr ProgramId id = ProgramId::Nobuta;
-    static constexpr const char* name = "nobuta";
-    static constexpr const char* nameBox = "Text9";
-    static constexpr const char* explanationLabel = "Label17";
-    static constexpr FieldAt pictureField{kMultipleChoiceQuestionFile, 192};
-    static std::vector<QuestionFile> questionFiles() {
-        return {{kMultipleChoiceQuestionFile, 212}, {kMultipleChoiceExplanationFile, 100}};
-    }
-    static void addQuestion(FileSystem& fs, int n, const std::string& text) {
-        MultipleChoiceQuestionRecord q;
-        q.setQuestion(text);
-        q.setCorrect(2);
-        q.setChoice(1, "誤a");
-        q.setChoice(2, "正");
-        q.setChoice(3, "誤b");
-        MultipleChoiceExplanationRecord e;
-        e.setExplanation("解説");
-        writeRecord(fs, kMultipleChoiceQuestionFile, n, q);
-        writeRecord(fs, kMultipleChoiceExplanationFile, n, e);
-    }
-    // A restart empties the choice list but leaves it enabled: nothing there to click.
-    template <typename S> static bool answerOpen(S& s) {
-        return s.c("List1").enabled && !s.c("List1").items.empty();
-    }
-    template <typename S> static void answer(S& s, bool correct) {
-        const auto& items = s.c("List1").items;
-        int row = 0;
-        for (std::size_t k = 0; k < items.size(); ++k)
-            if ((trimBlanks(items[k]) == "正") == correct)
-                row = static_cast<int>(k);
-        s.player().onListClick("List1", row);
-    }
-    template <typename S> static void fillEditor(S& s, const std::string& text) {
-        s.box("Text1") = text;
-        s.box("Text2") = "2";
-        s.box("Text3") = "誤a";
-        s.box("Text4") = "正";
-        s.box("Text5") = "誤b";
-    }
-};
 
 } // namespace quiz::testing

@@ -56,23 +56,23 @@ TYPED_TEST(HugeNumber, QuestionNumberAboveTheLimitWritesNothing) {
         e.addQuiz(2);
         const auto before = fs.files;
         e.startEditor();
-        e.box("Text6") = number;
+        e.box(editor::numberBox) = number;
         TypeParam::fillEditor(e, "新しい問題");
-        e.editor.onClick("Command1");
+        e.editor.onClick(editor::make);
         EXPECT_EQ(e.messages(), std::vector<std::string>{kLimit});
         EXPECT_EQ(fs.files, before);
         // Showing it finds no record there; the editor goes on.
-        e.editor.onClick("Command2");
-        EXPECT_EQ(e.box("Text6"), number);
+        e.editor.onClick(editor::show);
+        EXPECT_EQ(e.box(editor::numberBox), number);
     }
     MemoryFileSystem fs;
     Session<TypeParam> e(fs);
     e.addQuiz(2);
     const auto before = fs.files;
     e.startEditor();
-    e.box("Text6") = "-" + kHuge400;
+    e.box(editor::numberBox) = "-" + kHuge400;
     TypeParam::fillEditor(e, "新しい問題");
-    e.editor.onClick("Command1");
+    e.editor.onClick(editor::make);
     EXPECT_EQ(e.messages(), std::vector<std::string>{kBadNumber});
     EXPECT_EQ(fs.files, before);
 }
@@ -84,10 +84,10 @@ TEST(HugeNumberNobuta, CorrectChoiceBoxRefusesAHugeNumber) {
         e.addQuiz(1);
         const auto before = fs.files;
         e.startEditor();
-        e.box("Text6") = "2";
+        e.box(editor::numberBox) = "2";
         NobutaKind::fillEditor(e, "新しい問題");
-        e.box("Text2") = text;
-        e.editor.onClick("Command1");
+        e.box(multiple_choice_editor::correctBox) = text;
+        e.editor.onClick(editor::make);
         ASSERT_EQ(e.messages().size(), 1u);
         EXPECT_NE(e.messages()[0], kLimit);
         EXPECT_EQ(fs.files, before);

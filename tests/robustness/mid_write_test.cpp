@@ -120,8 +120,8 @@ TYPED_TEST(MidWrite, SettingsWriteKeepsTheOldFileOrLeavesACutLine) {
             fs.failMidWrite(Op::Replace, settings, keep, how);
             Session<TypeParam> s(fs);
             s.start();
-            s.player().onMenu("mnublue");
-            s.player().onMenu("mnuoff");
+            s.player().onMenu(colourItem("blue"));
+            s.player().onMenu(menu::showAnswerOff);
             // The window follows the menu; the file was never written whole, and no message
             // is shown for the settings.
             EXPECT_EQ(s.w().background(), *fixedModeColour("blue"));

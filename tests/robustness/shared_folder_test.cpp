@@ -305,9 +305,9 @@ TEST(OneWriter, AStoreStillRunningIsNeverRolledBackAndNoOneWritesBesideIt) {
 std::pair<std::string, std::string> storedQuestion(int n) {
     Session<ToremaKind> e(diskFileSystem());
     e.startEditor();
-    e.box("Text6") = std::to_string(n);
-    e.editor.onClick("Command2");
-    return {e.box("Text1"), e.box("Text8")};
+    e.box(editor::numberBox) = std::to_string(n);
+    e.editor.onClick(editor::show);
+    return {e.box(free_answer_editor::questionBox), e.box(free_answer_editor::explanationBox)};
 }
 
 TEST(OneWriter, WritersAndReadersInALoopNeverLoseOrHalfStoreAQuestion) {
@@ -325,11 +325,13 @@ TEST(OneWriter, WritersAndReadersInALoopNeverLoseOrHalfStoreAQuestion) {
             e.startEditor();
             for (int i = 1; i <= kStores; ++i) {
                 const std::size_t told = e.messages().size();
-                e.box("Text6") = std::to_string(w);
-                e.box("Text1") = "問" + std::to_string(w) + "-" + std::to_string(i);
-                e.box("Text2") = "正";
-                e.box("Text8") = "解説" + std::to_string(w) + "-" + std::to_string(i);
-                e.editor.onClick("Command1");
+                e.box(editor::numberBox) = std::to_string(w);
+                e.box(free_answer_editor::questionBox) =
+                    "問" + std::to_string(w) + "-" + std::to_string(i);
+                e.box(free_answer_editor::answer1Box) = "正";
+                e.box(free_answer_editor::explanationBox) =
+                    "解説" + std::to_string(w) + "-" + std::to_string(i);
+                e.editor.onClick(editor::make);
                 if (e.messages().size() == told)
                     TempFolder::write("../stored-" + std::to_string(w), std::to_string(i));
                 else
@@ -396,11 +398,11 @@ TEST(OneWriter, AWriterKilledWhileHoldingTheLockNeverStopsTheOthers) {
             Session<ToremaKind> e(diskFileSystem());
             e.startEditor();
             for (int i = 0;; ++i) {
-                e.box("Text6") = "1";
-                e.box("Text1") = i % 2 == 0 ? "問甲" : "問乙";
-                e.box("Text2") = "正";
-                e.box("Text8") = i % 2 == 0 ? "解説甲" : "解説乙";
-                e.editor.onClick("Command1");
+                e.box(editor::numberBox) = "1";
+                e.box(free_answer_editor::questionBox) = i % 2 == 0 ? "問甲" : "問乙";
+                e.box(free_answer_editor::answer1Box) = "正";
+                e.box(free_answer_editor::explanationBox) = i % 2 == 0 ? "解説甲" : "解説乙";
+                e.editor.onClick(editor::make);
             }
         });
         std::this_thread::sleep_for(

@@ -117,10 +117,10 @@ private:
         if (endedCounted_) {
             // The run is over: start the next one, by the menu or by a trip to the editor.
             if (chance(0.8)) {
-                s.player().onMenu("mnurestart");
+                s.player().onMenu(menu::restart);
             } else {
-                s.player().onMenu("mnumake");
-                s.editor.onClick("Command4"); // 作成終了 opens a fresh player window
+                s.player().onMenu(menu::make);
+                s.editor.onClick(editor::finish); // 作成終了 opens a fresh player window
             }
             newRun();
             check();
@@ -136,23 +136,22 @@ private:
         } else if (r < 840) {
             // Let the countdown run: a few ticks, or until the time is up.
             const int ticks = chance(0.5) ? pick(1, 3) : 100;
-            for (int i = 0; i < ticks && s.c("Timer1").enabled; ++i)
-                s.player().onTimer("Timer1");
+            for (int i = 0; i < ticks && s.c(player::countdownTimer).enabled; ++i)
+                s.player().onTimer(player::countdownTimer);
         } else if (r < 890) {
-            const char* limits[] = {"mnu10", "mnu20", "mnu30", "mnu50", "mnu100", "mnuall"};
-            s.player().onMenu(limits[pick(0, 5)]);
+            const int limit = pick(0, 5); // the five limits, then all questions
+            s.player().onMenu(limit < 5 ? menu::questionLimits[static_cast<std::size_t>(limit)].item
+                                        : menu::allQuestions);
         } else if (r < 930) {
-            s.player().onMenu(chance(0.5) ? "mnuon" : "mnuoff");
+            s.player().onMenu(chance(0.5) ? menu::showAnswerOn : menu::showAnswerOff);
         } else if (r < 985) {
-            const char* times[] = {"mnu5s",  "mnu10s", "mnu15s", "mnu20s",
-                                   "mnu30s", "mnu60s", "mnunl"};
-            s.player().onMenu(times[pick(0, 6)]);
+            s.player().onMenu(menu::answerTimes[static_cast<std::size_t>(pick(0, 6))].item);
         } else if (r < 995) {
-            s.player().onMenu("mnurestart"); // in the middle of a run
+            s.player().onMenu(menu::restart); // in the middle of a run
             newRun();
         } else {
-            s.player().onMenu("mnumake");
-            s.editor.onClick("Command4");
+            s.player().onMenu(menu::make);
+            s.editor.onClick(editor::finish);
             newRun();
         }
         check();
@@ -174,7 +173,7 @@ private:
                                   : "the answer controls are open without a question");
         if (run.questionOpen && !run.currentNumber)
             fail("a question is open without a number");
-        const bool stuck = !s.canAsk() && !run.questionOpen && !s.c("Timer1").enabled;
+        const bool stuck = !s.canAsk() && !run.questionOpen && !s.c(player::countdownTimer).enabled;
         if (run.over() != stuck)
             fail(run.over() ? "the run is over but can still go on" : "the run is stuck, not over");
         const auto endPicture = endPictureBox(run.endPicture);

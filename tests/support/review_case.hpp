@@ -2,7 +2,10 @@
 // One case of "間違えた問題" that the engine plays alike in every program whose answers are
 // counted on answer: the misses of the last finished run (a wrong answer and a time-out) are
 // asked again, and nothing else. `Fixture` gives quiz(n), start(), ask(), answer(correct),
-// ticks(k), run(), c(name), w() and player().
+// ticks(k), run(), c(control), w() and player().
+
+#include "core/run/menu_design.hpp"
+#include "core/run/player_design.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ namespace quiz::testing {
 template <typename Fixture> void expectReviewOfTheQuestionsMissed(Fixture& t) {
     t.quiz(5);
     t.start();
-    EXPECT_FALSE(t.w().menuEnabled("mnumiss"));
+    EXPECT_FALSE(t.w().menuEnabled(menu::reviewMissed));
     std::set<int> missed;
     for (int i = 0; i < 5; ++i) {
         t.ask();
@@ -27,11 +30,11 @@ template <typename Fixture> void expectReviewOfTheQuestionsMissed(Fixture& t) {
                 missed.insert(n);
         }
     }
-    EXPECT_TRUE(t.c("syuryo").visible);
-    EXPECT_TRUE(t.w().menuEnabled("mnumiss"));
-    t.player().onMenu("mnumiss");
+    EXPECT_TRUE(t.c(player::endPicture).visible);
+    EXPECT_TRUE(t.w().menuEnabled(menu::reviewMissed));
+    t.player().onMenu(menu::reviewMissed);
     EXPECT_EQ(t.run().askedCount, 0);
-    EXPECT_FALSE(t.c("syuryo").visible);
+    EXPECT_FALSE(t.c(player::endPicture).visible);
     std::set<int> asked;
     for (int i = 0; i < 2; ++i) {
         t.ask();
@@ -40,9 +43,9 @@ template <typename Fixture> void expectReviewOfTheQuestionsMissed(Fixture& t) {
     }
     EXPECT_EQ(asked, missed);
     EXPECT_EQ(t.run().askedCount, 2);
-    EXPECT_TRUE(t.c("perfect").visible);
-    EXPECT_FALSE(t.c("Command1").enabled);
-    EXPECT_FALSE(t.w().menuEnabled("mnumiss"));
+    EXPECT_TRUE(t.c(player::perfectPicture).visible);
+    EXPECT_FALSE(t.c(player::ask).enabled);
+    EXPECT_FALSE(t.w().menuEnabled(menu::reviewMissed));
 }
 
 } // namespace quiz::testing

@@ -33,8 +33,8 @@ struct Torema : ProgramFixture<FreeAnswerProgram> {
         setHeader(count, name);
     }
 
-    void type(const std::string& text) { c("Text1").text = text; }
-    void confirm() { player().onClick("Command1"); }
+    void type(const std::string& text) { c(free_answer_player::answerBox).text = text; }
+    void confirm() { player().onClick(player::ask); }
     // Answers the question on screen correctly (the numbered quiz) or wrongly.
     void answer(bool correct) {
         type(correct ? std::to_string(*run().currentNumber) : "wrong");
