@@ -79,42 +79,45 @@ private slots:
 void AccessTest::boxesAreNamedByTheirLabels() {
     RecordingController c(trueFalseEditorDesign());
     RenderedWindow w(c);
-    const std::pair<const char*, const char*> cases[] = {
-        {"Text9", "クイズ名"}, {"Text6", "問題番号"}, {"Text1", "問題"}, {"Option1(0)", "○"},
-        {"Option1(1)", "×"},   {"Text10", "解説"},    {"Text8", "画像"}, {"Text7", "総問題数"},
+    const std::pair<ui::ControlId, const char*> cases[] = {
+        {true_false_editor::nameBox, "クイズ名"}, {editor::numberBox, "問題番号"},
+        {true_false_editor::questionBox, "問題"}, {true_false_editor::rightOption, "○"},
+        {true_false_editor::wrongOption, "×"},    {true_false_editor::explanationBox, "解説"},
+        {true_false_editor::pictureBox, "画像"},  {editor::totalBox, "総問題数"},
     };
     for (const auto& [name, caption] : cases) {
         QWidget* box = w.control(name);
-        QVERIFY2(box, name);
+        QVERIFY2(box, name.name().data());
         QCOMPARE(accessibleName(box), QString::fromUtf8(caption));
     }
     // The relation reaches a screen reader too: the box is labelled by its label.
-    QCOMPARE(related(w.control("Text6"), QAccessible::Label), QStringList{"Label6"});
+    QCOMPARE(related(w.control(editor::numberBox), QAccessible::Label), QStringList{"Label6"});
 }
 
 void AccessTest::valueLabelsKeepTheirValueAndPointToTheirCaption() {
     RecordingController c(trueFalsePlayerDesign());
-    c.state()["Label11"].text = "66.6";
+    c.state()[player::rate].text = "66.6";
     RenderedWindow w(c);
-    QCOMPARE(accessibleName(w.control("Label11")), QStringLiteral("66.6"));
-    QCOMPARE(related(w.control("Label11"), QAccessible::Label), QStringList{"Label10"});
-    QCOMPARE(related(w.control("Label4"), QAccessible::Label), QStringList{"Label5"});
+    QCOMPARE(accessibleName(w.control(player::rate)), QStringLiteral("66.6"));
+    QCOMPARE(related(w.control(player::rate), QAccessible::Label), QStringList{"Label10"});
+    QCOMPARE(related(w.control(player::askedCount), QAccessible::Label), QStringList{"Label5"});
 }
 
 void AccessTest::picturesSayTheirText() {
     RecordingController c(multipleChoicePlayerDesign());
     RenderedWindow w(c);
     w.show();
-    QCOMPARE(accessibleName(w.control("seikai")), QStringLiteral("正解！！"));
-    QCOMPARE(accessibleName(w.control("fusei")), QStringLiteral("不正解･･･"));
-    QCOMPARE(accessibleName(w.control("taihen")), QStringLiteral("大変良くできました！！"));
+    QCOMPARE(accessibleName(w.control(player::rightPicture)), QStringLiteral("正解！！"));
+    QCOMPARE(accessibleName(w.control(player::wrongPicture)), QStringLiteral("不正解･･･"));
+    QCOMPARE(accessibleName(w.control(player::goodPicture)),
+             QStringLiteral("大変良くできました！！"));
 
     // Showing them is what a screen reader is told of (scripts/atspi-check.sh listens).
-    c.state()["seikai"].visible = true;
-    c.state()["jikan"].visible = true;
-    c.state()["jikan"].text = "残り 9 秒";
+    c.state()[player::rightPicture].visible = true;
+    c.state()[player::countdown].visible = true;
+    c.state()[player::countdown].text = "残り 9 秒";
     w.sync();
-    QCOMPARE(accessibleName(w.control("jikan")), QStringLiteral("残り 9 秒"));
+    QCOMPARE(accessibleName(w.control(player::countdown)), QStringLiteral("残り 9 秒"));
 }
 
 void AccessTest::qtTextsAreJapaneseUnderAJapaneseLocale() {
@@ -140,10 +143,10 @@ void AccessTest::unmarkedOptionButtonIsAnEmptyRing() {
     RecordingController c(trueFalseEditorDesign());
     RenderedWindow w(c);
     w.show();
-    auto* option = qobject_cast<QRadioButton*>(w.control("Option1(0)"));
+    auto* option = qobject_cast<QRadioButton*>(w.control(true_false_editor::rightOption));
     QVERIFY(option);
     auto look = [&](bool checked) {
-        c.state()["Option1(0)"].checked = checked;
+        c.state()[true_false_editor::rightOption].checked = checked;
         w.sync();
         return option->grab().toImage();
     };

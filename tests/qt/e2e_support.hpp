@@ -4,9 +4,19 @@
 // that point, keys go to the widget that has the focus, and Japanese text arrives the way an
 // input method delivers it.
 
+#include "core/editor/editor_design.hpp"
 #include "core/records/file_system.hpp"
+#include "core/records/quiz_header.hpp"
+#include "core/run/player_design.hpp"
+#include "core/shell/program_assembly.hpp"
+#include "core/shell/title_design.hpp"
+#include "core/window/control_id.hpp"
+#include "platform/application.hpp"
+#include "platform/convert.hpp"
 #include "platform/qt_platform.hpp"
 #include "platform/rendered_window.hpp"
+
+#include "../support/menu_items.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,8 +41,11 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiz::qt::e2e {
+
+using quiz::testing::timeItem;
 
 // The Qt platform with its boxes answered from a script instead of waiting for a person.
 // Every box is recorded as "caption|text" (a message) or "caption?text" (a yes/no question).
@@ -63,6 +77,16 @@ public:
     }
 };
 
+// What every end-to-end test class does around its tests: the application set up as the
+// programs set it up, and the windows a test closed let go after it.
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+    void cleanup();
+};
+
 // A fresh empty folder as the current folder for as long as it lives.
 class WorkFolder {
 public:
@@ -81,32 +105,84 @@ private:
     bool ok_ = false;
 };
 
-// A program over the real disk in the current folder, as the programs start.
+// The pictures that judge an answer and rate a finished run.
+inline constexpr ui::ControlId kResultPictures[] = {player::rightPicture, player::wrongPicture,
+                                                    player::perfectPicture, player::goodPicture,
+                                                    player::endPicture};
+
+// The widget name of a control: its control name.
+inline QString nameOf(ui::ControlId control) {
+    return toQString(control.name());
+}
+
+// Stores `questions` in the current folder as a quiz tool would: question n is the n-th,
+// written by `write(fs, n, question)`, then the header of program `id` with their count and
+// `name`.
+template <typename Question, typename Write>
+bool storeQuiz(ProgramId id, const std::vector<Question>& questions, const std::string& name,
+               Write write) {
+    FileSystem& fs = diskFileSystem();
+    long long n = 0;
+    bool ok = true;
+    for (const Question& q : questions)
+        ok = write(fs, ++n, q) && ok;
+    QuizHeader header;
+    return writeHeader(fs, programFiles(id).header, header,
+                       static_cast<std::int16_t>(questions.size()), name) &&
+           ok;
+}
+
 bool click(QWidget* target, QPoint at);
 
+// A program over the real disk in the current folder, as the programs start.
 template <typename Assembly> struct Session {
     ScriptedPlatform platform;
     Assembly assembly{platform, diskFileSystem()};
+    Program& program = assembly.program;
+    QuestionEditor& editor = assembly.editor;
 
     explicit Session(std::uint64_t seed = 1) { platform.seed(seed); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // The open window of a controller, or nullptr.
     RenderedWindow* window(const ui::WindowController& c) const { return platform.windowFor(c); }
     // A control of an open window, found by its name as any widget is.
-    template <typename T = QWidget> T* find(const ui::WindowController& c, const char* name) const {
+    template <typename T = QWidget>
+    T* find(const ui::WindowController& c, ui::ControlId control) const {
         QWidget* w = platform.widgetFor(c);
-        return w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+        return w ? w->findChild<T*>(nameOf(control)) : nullptr;
     }
-    // Starts the program and presses スタート in its title window: the player window once it
-    // is shown and active, or nullptr.
+    // A control of the player window, and of the editor.
+    template <typename T = QWidget> T* control(ui::ControlId id) const {
+        return find<T>(program.player(), id);
+    }
+    template <typename T = QWidget> T* box(ui::ControlId id) const { return find<T>(editor, id); }
+    // The player window's counters as shown: questions asked, answered right, and the rate.
+    QStringList counters() const;
+
+    // Presses スタート in the open title window: the player window once it is shown and
+    // active, or nullptr.
+    RenderedWindow* openPlayer() { return press(title::start, program.player()); }
+    // Presses 問題作成 in the open title window: the editor once it is shown and active, or
+    // nullptr.
+    RenderedWindow* openEditor() { return press(title::make, editor); }
+    // Starts the program and opens the player window, or the editor, from its title window.
     RenderedWindow* startPlaying() {
-        auto& program = assembly.program;
         program.start();
-        if (!click(find(program.title(), "Command2"), QPoint(-1, -1)))
+        return openPlayer();
+    }
+    RenderedWindow* startEditing() {
+        program.start();
+        return openEditor();
+    }
+
+private:
+    RenderedWindow* press(ui::ControlId button, const ui::WindowController& opened) {
+        if (!click(find<QPushButton>(program.title(), button), QPoint(-1, -1)))
             return nullptr;
-        RenderedWindow* player = window(program.player());
-        return player && player->isVisible() && QTest::qWaitForWindowActive(player) ? player
-                                                                                    : nullptr;
+        RenderedWindow* w = window(opened);
+        return w && w->isVisible() && QTest::qWaitForWindowActive(w) ? w : nullptr;
     }
 };
 
@@ -123,9 +199,18 @@ inline QString text(const QWidget* w) {
     return QStringLiteral("<no text>");
 }
 
+template <typename Assembly> QStringList Session<Assembly>::counters() const {
+    return {text(control(player::askedCount)), text(control(player::correctCount)),
+            text(control(player::rate))};
+}
+
 // Lets the windows closed so far go.
 inline void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void EndToEndTest::cleanup() {
+    flushDeletes();
 }
 
 inline QByteArray fileBytes(const QString& name) {
@@ -232,6 +317,23 @@ inline bool retype(QWidget* box, const QString& text) {
     return typeIntoFocus(text);
 }
 
+// 問題数登録 in the open editor, with the count and the quiz name typed into their boxes.
+template <typename Assembly>
+bool registerQuiz(Session<Assembly>& t, const QString& count, const QString& name) {
+    return retype(t.box(editor::totalBox), count) &&
+           typeInto(t.box(t.assembly.editorKind.controls().nameBox), name) &&
+           click(t.box(editor::registerHeader));
+}
+
+// 作成終了 in the open editor: the player window once the editor is closed and the player
+// window shown and active, or nullptr.
+template <typename Assembly> RenderedWindow* finishEditing(Session<Assembly>& t) {
+    if (!click(t.box(editor::finish)) || t.platform.widgetFor(t.editor))
+        return nullptr;
+    RenderedWindow* w = t.window(t.program.player());
+    return w && w->isVisible() && QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
 // Presses a key in whatever has the focus; false when nothing has it.
 inline bool pressKey(Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
@@ -242,7 +344,7 @@ inline bool pressKey(Qt::Key key) {
 }
 
 // Chooses a menu item of an open window.
-inline bool choose(RenderedWindow* window, const char* item) {
+inline bool choose(RenderedWindow* window, ui::ControlId item) {
     QAction* action = window ? window->menuAction(item) : nullptr;
     if (!action || !action->isEnabled())
         return false;

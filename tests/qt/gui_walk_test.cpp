@@ -293,7 +293,7 @@ private:
             return clickSomething(window);
         QAction* action = pick(actions);
         // Ending the program is rare, so that the walk sees more than the title window.
-        if (action->objectName() == QStringLiteral("mnuend") && !chance(10))
+        if (action->objectName() == nameOf(menu::end) && !chance(10))
             return QStringLiteral("kept from ending");
         const QString did = QStringLiteral("menu %1").arg(action->objectName());
         action->trigger();
@@ -322,12 +322,10 @@ private:
 
 } // namespace
 
-class GuiWalkTest : public QObject {
+class GuiWalkTest : public EndToEndTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-    void cleanup() { flushDeletes(); }
     void torema() { walk<FreeAnswerProgram>(seedTorema, 1); }
     void sorena() { walk<TrueFalseProgram>(seedSorena, 2); }
     void nobuta() { walk<MultipleChoiceProgram>(seedNobuta, 3); }

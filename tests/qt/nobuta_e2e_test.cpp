@@ -29,28 +29,23 @@ struct Stored {
     std::string choice1, choice2, choice3, explanation;
 };
 
+// Writes one stored question's records.
+bool writeQuestion(FileSystem& fs, long long n, const Stored& s) {
+    MultipleChoiceQuestionRecord q;
+    q.setQuestion(s.question);
+    q.setCorrect(static_cast<std::int16_t>(s.correct));
+    q.setChoice(1, s.choice1);
+    q.setChoice(2, s.choice2);
+    q.setChoice(3, s.choice3);
+    q.setPicture("");
+    MultipleChoiceExplanationRecord e;
+    e.setExplanation(s.explanation);
+    return writeRecord(fs, kMultipleChoiceQuestionFile, n, q) &&
+           writeRecord(fs, kMultipleChoiceExplanationFile, n, e);
+}
+
 bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
-    FileSystem& fs = diskFileSystem();
-    long long n = 0;
-    bool ok = true;
-    for (const Stored& s : questions) {
-        ++n;
-        MultipleChoiceQuestionRecord q;
-        q.setQuestion(s.question);
-        q.setCorrect(static_cast<std::int16_t>(s.correct));
-        q.setChoice(1, s.choice1);
-        q.setChoice(2, s.choice2);
-        q.setChoice(3, s.choice3);
-        q.setPicture("");
-        MultipleChoiceExplanationRecord e;
-        e.setExplanation(s.explanation);
-        ok = writeRecord(fs, kMultipleChoiceQuestionFile, n, q) &&
-             writeRecord(fs, kMultipleChoiceExplanationFile, n, e) && ok;
-    }
-    QuizHeader header;
-    return writeHeader(fs, "qcount.txt", header, static_cast<std::int16_t>(questions.size()),
-                       name) &&
-           ok;
+    return e2e::storeQuiz(ProgramId::Nobuta, questions, name, writeQuestion);
 }
 
 // The rows of a list box as shown, without their fill blanks.
@@ -71,13 +66,10 @@ bool rowsFit(const QListWidget* list) {
 
 } // namespace
 
-class NobutaE2eTest : public QObject {
+class NobutaE2eTest : public EndToEndTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-    void cleanup() { flushDeletes(); }
-
     void editAndPlay();
     void wrongChoiceRevealsTheRightRowThenRestart();
     void missedQuestionsAreAskedAgain();
@@ -90,17 +82,11 @@ void NobutaE2eTest::editAndPlay() {
     WorkFolder folder;
     QVERIFY(folder.ok());
     Nobuta t;
-    Program& program = t.assembly.program;
-    QuestionEditor& editor = t.assembly.editor;
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command1"))); // 問題作成
-    QVERIFY(!t.platform.widgetFor(program.title()));
-    QPointer<QWidget> form1 = t.platform.widgetFor(editor);
-    QVERIFY(form1 && form1->isVisible());
+    QPointer<QWidget> form1 = t.startEditing(); // 問題作成
+    QVERIFY(form1);
+    QVERIFY(!t.platform.widgetFor(t.program.title()));
     QCOMPARE(form1->windowTitle(), QStringLiteral("問題作成"));
-    QVERIFY(QTest::qWaitForWindowActive(form1));
-    auto box = [&](const char* name) { return t.find(editor, name); };
-    QVERIFY(hasFocus(box("Text6")));
+    QVERIFY(hasFocus(t.box(editor::numberBox)));
 
     struct Typed {
         QString question;
@@ -122,31 +108,34 @@ void NobutaE2eTest::editAndPlay() {
          {QByteArray::fromHex("90d482ad82c48adb82a289ca95a882cd8148"), "banana",
           QByteArray::fromHex("82e882f182b2"), "lemon"}},
     };
-    QVERIFY(typeInto(box("Text6"), "1"));
+    QVERIFY(typeInto(t.box(editor::numberBox), "1"));
     for (int i = 0; i < 3; ++i) {
         const Typed& q = typed[i];
         if (i > 0) {
-            QVERIFY(click(box("Command6"))); // 次の問題: the next record, never written
-            QCOMPARE(text(box("Text6")), QString::number(i + 1));
-            for (const char* name : {"Text1", "Text3", "Text4", "Text5"})
-                QVERIFY2(text(box(name)).isEmpty(), name);
-            QCOMPARE(text(box("Text2")), QStringLiteral("0"));
+            QVERIFY(click(
+                t.box(multiple_choice_editor::next))); // 次の問題: the next record, never written
+            QCOMPARE(text(t.box(editor::numberBox)), QString::number(i + 1));
+            for (ui::ControlId name :
+                 {multiple_choice_editor::questionBox, multiple_choice_editor::choice1Box,
+                  multiple_choice_editor::choice2Box, multiple_choice_editor::choice3Box})
+                QVERIFY2(text(t.box(name)).isEmpty(), name.name().data());
+            QCOMPARE(text(t.box(multiple_choice_editor::correctBox)), QStringLiteral("0"));
         }
-        QVERIFY(typeInto(box("Text1"), q.question));
-        QVERIFY(typeInto(box("Text3"), q.choices[0]));
-        QVERIFY(typeInto(box("Text4"), q.choices[1]));
-        QVERIFY(typeInto(box("Text5"), q.choices[2]));
+        QVERIFY(typeInto(t.box(multiple_choice_editor::questionBox), q.question));
+        QVERIFY(typeInto(t.box(multiple_choice_editor::choice1Box), q.choices[0]));
+        QVERIFY(typeInto(t.box(multiple_choice_editor::choice2Box), q.choices[1]));
+        QVERIFY(typeInto(t.box(multiple_choice_editor::choice3Box), q.choices[2]));
         if (i == 0) {
             // A correct number out of 1 to 3 is refused before anything is read or written.
-            QVERIFY(retype(box("Text2"), "4"));
-            QVERIFY(click(box("Command1")));
+            QVERIFY(retype(t.box(multiple_choice_editor::correctBox), "4"));
+            QVERIFY(click(t.box(editor::make)));
             QCOMPARE(t.platform.boxes, QStringList{kCaption + "|正解が不正です。"});
             t.platform.boxes.clear();
             QVERIFY(!QFile::exists("mondai.txt"));
             QVERIFY(!QFile::exists("nbkai.txt"));
         }
-        QVERIFY(retype(box("Text2"), QString::number(q.correct)));
-        QVERIFY(click(box("Command1"))); // 問題作成
+        QVERIFY(retype(t.box(multiple_choice_editor::correctBox), QString::number(q.correct)));
+        QVERIFY(click(t.box(editor::make))); // 問題作成
         QCOMPARE(t.platform.boxes, QStringList());
 
         const QByteArray questions = fileBytes("mondai.txt");
@@ -158,28 +147,20 @@ void NobutaE2eTest::editAndPlay() {
     }
 
     // 問題数登録
-    QCOMPARE(text(box("Text7")), QStringLiteral("0"));
-    QVERIFY(retype(box("Text7"), "3"));
-    QVERIFY(typeInto(box("Text9"), QStringLiteral("三択クイズ")));
-    QVERIFY(click(box("Command5")));
+    QCOMPARE(text(t.box(editor::totalBox)), QStringLiteral("0"));
+    QVERIFY(registerQuiz(t, "3", QStringLiteral("三択クイズ")));
     QCOMPARE(fileBytes("qcount.txt"),
              int16le(3) + field(QByteArray::fromHex("8e4f91f0834e83438359"), 30));
     QCOMPARE(t.platform.boxes, QStringList());
 
     // 作成終了
-    QVERIFY(click(box("Command4")));
-    QVERIFY(!t.platform.widgetFor(editor));
+    RenderedWindow* form2 = finishEditing(t);
+    QVERIFY(form2);
     QVERIFY(!form1 || !form1->isVisible());
-    PlayerWindow& player = program.player();
-    RenderedWindow* form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
     QCOMPARE(form2->windowTitle(), QStringLiteral("三択クイズ") + QString(20, ' '));
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    QVERIFY(choose(form2, "mnunl"));
-
-    auto control = [&](const char* name) { return t.find(player, name); };
-    QWidget* ask = control("Command1");
-    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(choose(form2, timeItem(0)));
+    QWidget* ask = t.control(player::ask);
+    auto* list = t.control<QListWidget>(multiple_choice_player::choiceList);
     QVERIFY(ask && list);
     QCOMPARE(list->count(), 0);
     std::set<int> drawn;
@@ -187,35 +168,36 @@ void NobutaE2eTest::editAndPlay() {
         QVERIFY(click(ask));
         QVERIFY(!ask->isEnabled());
         QVERIFY(list->isEnabled());
-        const int n = text(control("Label6")).toInt();
-        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second, qPrintable(text(control("Label6"))));
+        const int n = text(t.control(multiple_choice_player::questionNumber)).toInt();
+        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second,
+                 qPrintable(text(t.control(multiple_choice_player::questionNumber))));
         const Typed& q = typed[n - 1];
-        QCOMPARE(text(control("Label1")).trimmed(), q.question);
+        QCOMPARE(text(t.control(player::question)).trimmed(), q.question);
         QCOMPARE(list->count(), 3);
         QVERIFY(rowsFit(list));
         const QStringList shown = rows(list);
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
                  (QSet<QString>{q.choices[0], q.choices[1], q.choices[2]}));
-        QVERIFY(!control("Label2")->isVisible());
+        QVERIFY(!t.control(multiple_choice_player::correctAnswer)->isVisible());
 
         const int row = static_cast<int>(shown.indexOf(q.choices[q.correct - 1]));
         QVERIFY(clickRow(list, row));
-        QVERIFY(control("seikai")->isVisible());
-        QVERIFY(!control("fusei")->isVisible());
+        QVERIFY(t.control(player::rightPicture)->isVisible());
+        QVERIFY(!t.control(player::wrongPicture)->isVisible());
         QVERIFY(!list->isEnabled());
         QCOMPARE(ask->isEnabled(), i < 3);
-        QCOMPARE(text(control("Label4")), QString::number(i));
-        QCOMPARE(text(control("Label7")), QString::number(i));
+        QCOMPARE(text(t.control(player::askedCount)), QString::number(i));
+        QCOMPARE(text(t.control(player::correctCount)), QString::number(i));
 
         // The locked list takes no second answer.
         QVERIFY(clickRow(list, (row + 1) % 3));
-        QVERIFY(control("seikai")->isVisible());
-        QCOMPARE(text(control("Label4")), QString::number(i));
+        QVERIFY(t.control(player::rightPicture)->isVisible());
+        QCOMPARE(text(t.control(player::askedCount)), QString::number(i));
     }
-    QVERIFY(control("perfect")->isVisible());
-    QVERIFY(!control("taihen")->isVisible());
-    QVERIFY(!control("syuryo")->isVisible());
-    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QVERIFY(!t.control(player::goodPicture)->isVisible());
+    QVERIFY(!t.control(player::endPicture)->isVisible());
+    QCOMPARE(text(t.control(player::rate)), QStringLiteral("100"));
     QCOMPARE(t.platform.boxes, QStringList());
 }
 
@@ -228,60 +210,52 @@ void NobutaE2eTest::wrongChoiceRevealsTheRightRowThenRestart() {
                        {"1+1=?", 3, "1", "3", "2", ""}},
                       "川"));
     Nobuta t(4);
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
-    QVERIFY(!t.platform.widgetFor(program.title()));
-    RenderedWindow* form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
+    RenderedWindow* form2 = t.startPlaying(); // スタート
+    QVERIFY(form2);
+    QVERIFY(!t.platform.widgetFor(t.program.title()));
     QCOMPARE(form2->windowTitle(), QStringLiteral("川") + QString(28, ' '));
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    QVERIFY(choose(form2, "mnunl"));
-    QVERIFY(choose(form2, "mnuon"));
-    auto control = [&](const char* name) { return t.find(player, name); };
-    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(choose(form2, timeItem(0)));
+    QVERIFY(choose(form2, menu::showAnswerOn));
+    auto* list = t.control<QListWidget>(multiple_choice_player::choiceList);
     QVERIFY(list);
 
-    QVERIFY(click(control("Command1")));
-    const int n = text(control("Label6")).toInt();
+    QVERIFY(click(t.control(player::ask)));
+    const int n = text(t.control(multiple_choice_player::questionNumber)).toInt();
     const QString right = n == 1 ? QStringLiteral("信濃川") : QStringLiteral("2");
     const QStringList shown = rows(list);
     const int rightRow = static_cast<int>(shown.indexOf(right));
     QVERIFY(rightRow >= 0);
     QVERIFY(clickRow(list, (rightRow + 1) % 3));
-    QVERIFY(control("fusei")->isVisible());
-    QVERIFY(!control("seikai")->isVisible());
-    QVERIFY(control("Label2")->isVisible());
-    QCOMPARE(text(control("Label2")), QString::number(rightRow + 1));
-    QVERIFY(control("Label17")->isVisible());
+    QVERIFY(t.control(player::wrongPicture)->isVisible());
+    QVERIFY(!t.control(player::rightPicture)->isVisible());
+    QVERIFY(t.control(multiple_choice_player::correctAnswer)->isVisible());
+    QCOMPARE(text(t.control(multiple_choice_player::correctAnswer)), QString::number(rightRow + 1));
+    QVERIFY(t.control(multiple_choice_player::explanation)->isVisible());
     if (n == 1)
-        QCOMPARE(text(control("Label17")).trimmed(), QStringLiteral("三百六十七キロ"));
-    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
-    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
-    QVERIFY(control("Command1")->isEnabled());
+        QCOMPARE(text(t.control(multiple_choice_player::explanation)).trimmed(),
+                 QStringLiteral("三百六十七キロ"));
+    QCOMPARE(t.counters(), (QStringList{"1", "0", "0"}));
+    QVERIFY(t.control(player::ask)->isEnabled());
 
-    QVERIFY(choose(form2, "mnurestart"));
+    QVERIFY(choose(form2, menu::restart));
     QCOMPARE(list->count(), 0);
-    for (const char* hidden : {"seikai", "fusei", "perfect", "taihen", "syuryo", "Label17"})
-        QVERIFY2(!control(hidden)->isVisible(), hidden);
-    QCOMPARE(text(control("Label2")), QString());
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
-    QVERIFY(control("Command1")->isEnabled());
+    for (ui::ControlId hidden : kResultPictures)
+        QVERIFY2(!t.control(hidden)->isVisible(), hidden.name().data());
+    QVERIFY(!t.control(multiple_choice_player::explanation)->isVisible());
+    QCOMPARE(text(t.control(multiple_choice_player::correctAnswer)), QString());
+    QCOMPARE(t.counters(), (QStringList{"0", "0", "0"}));
+    QVERIFY(t.control(player::ask)->isEnabled());
 
     // Both questions can be drawn again after the restart.
     std::set<int> drawn;
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(click(control("Command1")));
-        drawn.insert(text(control("Label6")).toInt());
+        QVERIFY(click(t.control(player::ask)));
+        drawn.insert(text(t.control(multiple_choice_player::questionNumber)).toInt());
         QVERIFY(clickRow(list, 0));
     }
     QCOMPARE(drawn, (std::set<int>{1, 2}));
-    QVERIFY(!control("Command1")->isEnabled());
-    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
+    QVERIFY(!t.control(player::ask)->isEnabled());
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("2"));
     QCOMPARE(t.platform.boxes, QStringList());
 }
 
@@ -294,42 +268,40 @@ void NobutaE2eTest::missedQuestionsAreAskedAgain() {
                        {"三", 3, "甲", "乙", "丙", ""}},
                       "三問"));
     Nobuta t;
-    PlayerWindow& player = t.assembly.program.player();
     QPointer<RenderedWindow> form2 = t.startPlaying();
     QVERIFY(form2);
-    QAction* review = form2->menuAction("mnumiss");
+    QAction* review = form2->menuAction(menu::reviewMissed);
     QVERIFY(review);
     QCOMPARE(review->text(), QStringLiteral("間違えた問題"));
     QVERIFY(!review->isEnabled());
-    QVERIFY(choose(form2, "mnunl"));
-    auto control = [&](const char* name) { return t.find(player, name); };
-    auto* list = t.find<QListWidget>(player, "List1");
+    QVERIFY(choose(form2, timeItem(0)));
+    auto* list = t.control<QListWidget>(multiple_choice_player::choiceList);
     const QStringList right{"甲", "乙", "丙"};
     // Answers the question on screen, rightly or not; gives its number.
     auto answer = [&](bool rightly) {
-        const int n = text(control("Label6")).toInt();
+        const int n = text(t.control(multiple_choice_player::questionNumber)).toInt();
         const int row = static_cast<int>(rows(list).indexOf(right[n - 1]));
         return clickRow(list, rightly ? row : (row + 1) % 3) ? n : 0;
     };
     int missed = 0;
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(click(control("Command1")));
+        QVERIFY(click(t.control(player::ask)));
         const int n = answer(i != 1);
         QVERIFY(n > 0);
         if (i == 1)
             missed = n;
         QCOMPARE(review->isEnabled(), i == 2);
     }
-    QVERIFY(control("syuryo")->isVisible());
-    QVERIFY(choose(form2, "mnumiss"));
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QVERIFY(!control("syuryo")->isVisible());
-    QVERIFY(click(control("Command1")));
-    QCOMPARE(text(control("Label6")), QString::number(missed));
+    QVERIFY(t.control(player::endPicture)->isVisible());
+    QVERIFY(choose(form2, menu::reviewMissed));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("0"));
+    QVERIFY(!t.control(player::endPicture)->isVisible());
+    QVERIFY(click(t.control(player::ask)));
+    QCOMPARE(text(t.control(multiple_choice_player::questionNumber)), QString::number(missed));
     QCOMPARE(answer(true), missed);
-    QVERIFY(control("perfect")->isVisible());
-    QVERIFY(!control("Command1")->isEnabled());
-    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QVERIFY(!t.control(player::ask)->isEnabled());
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("1"));
     QVERIFY(!review->isEnabled());
     QCOMPARE(t.platform.boxes, QStringList());
 }
@@ -344,32 +316,30 @@ void NobutaE2eTest::playedByKeyboardAlone() {
                        {"赤い果物は？", 2, "banana", "りんご", "lemon", ""}},
                       "鍵"));
     Nobuta t(7);
-    Program& program = t.assembly.program;
+    Program& program = t.program;
     PlayerWindow& player = program.player();
     program.start();
-    QWidget* title = t.platform.widgetFor(program.title());
-    QVERIFY(QTest::qWaitForWindowActive(title));
-    QVERIFY(hasFocus(t.find(program.title(), "Command1"))); // 問題作成 first
+    QVERIFY(QTest::qWaitForWindowActive(t.platform.widgetFor(program.title())));
+    QVERIFY(hasFocus(t.find(program.title(), title::make))); // 問題作成 first
     QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(hasFocus(t.find(program.title(), "Command2")));
+    QVERIFY(hasFocus(t.find(program.title(), title::start)));
     QVERIFY(pressKey(Qt::Key_Return)); // スタート
     flushDeletes();
     RenderedWindow* form2 = t.window(player);
     QVERIFY(form2 && form2->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(form2));
-    auto control = [&](const char* name) { return t.find(player, name); };
-    auto* list = t.find<QListWidget>(player, "List1");
+    auto* list = t.control<QListWidget>(multiple_choice_player::choiceList);
     QVERIFY(list);
-    QVERIFY(hasFocus(control("Command1")));
+    QVERIFY(hasFocus(t.control(player::ask)));
 
     // F10 takes the keyboard to the menu bar; the arrows walk it and open "オプション";
     // Escape closes the menu, and Escape again gives the focus back.
     QVERIFY(pressKey(Qt::Key_F10));
     auto* bar = form2->menuBar();
     QCOMPARE(QApplication::focusWidget(), bar);
-    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnurestart"));
+    QCOMPARE(bar->activeAction()->objectName(), nameOf(menu::restart));
     QVERIFY(pressKey(Qt::Key_Right));
-    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnumake"));
+    QCOMPARE(bar->activeAction()->objectName(), nameOf(menu::make));
     for (int i = 0; i < 4 && bar->activeAction()->objectName() != "mnuop"; ++i)
         QVERIFY(pressKey(Qt::Key_Right));
     QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnuop"));
@@ -378,12 +348,12 @@ void NobutaE2eTest::playedByKeyboardAlone() {
     QVERIFY(options && options->isVisible());
     QTest::keyClick(options, Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
-    QTRY_VERIFY(hasFocus(control("Command1"))); // the focus comes back
+    QTRY_VERIFY(hasFocus(t.control(player::ask))); // the focus comes back
 
     // Down highlights the first row; Enter answers with it.
     int correct = 0;
     auto rightRow = [&] {
-        const int n = text(control("Label6")).toInt();
+        const int n = text(t.control(multiple_choice_player::questionNumber)).toInt();
         const QString right = QStringList{"信濃川", "2", "りんご"}.at(n - 1);
         return static_cast<int>(rows(list).indexOf(right));
     };
@@ -395,11 +365,11 @@ void NobutaE2eTest::playedByKeyboardAlone() {
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(pressKey(Qt::Key_Return));
     correct += firstRight;
-    QCOMPARE(control("seikai")->isVisible(), firstRight);
-    QCOMPARE(control("fusei")->isVisible(), !firstRight);
-    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
+    QCOMPARE(t.control(player::rightPicture)->isVisible(), firstRight);
+    QCOMPARE(t.control(player::wrongPicture)->isVisible(), !firstRight);
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("1"));
     QVERIFY(!list->isEnabled());
-    QVERIFY(hasFocus(control("Command1")));
+    QVERIFY(hasFocus(t.control(player::ask)));
 
     // Space on the ask button, then Down twice and Space on the second row.
     QVERIFY(pressKey(Qt::Key_Space));
@@ -411,8 +381,8 @@ void NobutaE2eTest::playedByKeyboardAlone() {
     QCOMPARE(list->currentRow(), 1);
     QVERIFY(pressKey(Qt::Key_Space));
     correct += secondRight;
-    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
-    QCOMPARE(text(control("Label7")), QString::number(correct));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("2"));
+    QCOMPARE(text(t.control(player::correctCount)), QString::number(correct));
 
     // The last one with its digit: the right row's number.
     QVERIFY(pressKey(Qt::Key_Return));
@@ -420,19 +390,19 @@ void NobutaE2eTest::playedByKeyboardAlone() {
     const int row = rightRow();
     QTest::keyClick(list, static_cast<Qt::Key>(Qt::Key_1 + row));
     ++correct;
-    QVERIFY(control("seikai")->isVisible());
-    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
-    QCOMPARE(text(control("Label7")), QString::number(correct));
-    QVERIFY(control(correct == 3 ? "perfect" : "syuryo")->isVisible());
-    QVERIFY(!control("Command1")->isEnabled());
+    QVERIFY(t.control(player::rightPicture)->isVisible());
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("3"));
+    QCOMPARE(text(t.control(player::correctCount)), QString::number(correct));
+    QVERIFY(t.control(correct == 3 ? player::perfectPicture : player::endPicture)->isVisible());
+    QVERIFY(!t.control(player::ask)->isEnabled());
 
     // やり直し from the menu by keyboard: F10 (the focus is nowhere now), then Enter on its first
     // item; the focus is back on "出題".
     QTest::keyClick(form2, Qt::Key_F10);
     QCOMPARE(QApplication::focusWidget(), bar);
     QTest::keyClick(bar, Qt::Key_Return);
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QTRY_VERIFY(hasFocus(control("Command1")));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("0"));
+    QTRY_VERIFY(hasFocus(t.control(player::ask)));
     QCOMPARE(t.platform.boxes, QStringList());
 }
 

@@ -719,9 +719,13 @@ void RendererTest::editorBoxesAnswerTheInputMethod_data() {
     QTest::addColumn<int>("program");
     // The boxes that take a number and ask for half-width digits.
     QTest::addColumn<QStringList>("digits");
-    QTest::newRow("torema") << 0 << QStringList{"Text6", "Text7"};
-    QTest::newRow("sorena") << 1 << QStringList{"Text6", "Text7"};
-    QTest::newRow("nobuta") << 2 << QStringList{"Text6", "Text7", "Text2"};
+    const QStringList numberAndTotal{toQString(editor::numberBox.name()),
+                                     toQString(editor::totalBox.name())};
+    QTest::newRow("torema") << 0 << numberAndTotal;
+    QTest::newRow("sorena") << 1 << numberAndTotal;
+    QTest::newRow("nobuta") << 2
+                            << numberAndTotal + QStringList{toQString(
+                                                    multiple_choice_editor::correctBox.name())};
 }
 
 void RendererTest::editorBoxesAnswerTheInputMethod() {
@@ -757,8 +761,8 @@ void RendererTest::editorBoxesAnswerTheInputMethod() {
     QVERIFY2(digits.isEmpty(), qPrintable(digits.join(' '))); // every number box was asked
     QVERIFY(on >= 3);
     QVERIFY(off >= 3); // the number, total and picture boxes at least
-    QVERIFY(!askInputMethodQueries(h.window.control("Text6")).enabled);
-    QVERIFY(!askInputMethodQueries(h.window.control("Text7")).enabled);
+    QVERIFY(!askInputMethodQueries(h.window.control(editor::numberBox)).enabled);
+    QVERIFY(!askInputMethodQueries(h.window.control(editor::totalBox)).enabled);
 }
 
 // A countdown that runs out while a conversion is open drops the conversion: the box keeps

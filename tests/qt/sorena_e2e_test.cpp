@@ -33,33 +33,26 @@ struct Stored {
     std::string explanation, picture;
 };
 
+// Writes one stored question's records.
+bool writeQuestion(FileSystem& fs, long long n, const Stored& s) {
+    TrueFalseRecord r;
+    r.setQuestion(s.question);
+    r.setAnswer(s.right);
+    r.setExplanation(s.explanation);
+    r.setPicture(s.picture);
+    return writeRecord(fs, kTrueFalseFile, n, r);
+}
+
 bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
-    FileSystem& fs = diskFileSystem();
-    long long n = 0;
-    bool ok = true;
-    for (const Stored& s : questions) {
-        TrueFalseRecord r;
-        r.setQuestion(s.question);
-        r.setAnswer(s.right);
-        r.setExplanation(s.explanation);
-        r.setPicture(s.picture);
-        ok = writeRecord(fs, kTrueFalseFile, ++n, r) && ok;
-    }
-    QuizHeader header;
-    return writeHeader(fs, "qcount.txt", header, static_cast<std::int16_t>(questions.size()),
-                       name) &&
-           ok;
+    return e2e::storeQuiz(ProgramId::Sorena, questions, name, writeQuestion);
 }
 
 } // namespace
 
-class SorenaE2eTest : public QObject {
+class SorenaE2eTest : public EndToEndTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-    void cleanup() { flushDeletes(); }
-
     void editAndPlay();
     void explanationAndPictureComeToTheFrontByAClick();
     void missedQuestionsAreAskedAgain();
@@ -72,20 +65,15 @@ void SorenaE2eTest::editAndPlay() {
     WorkFolder folder;
     QVERIFY(folder.ok());
     Sorena t;
-    Program& program = t.assembly.program;
-    QuestionEditor& editor = t.assembly.editor;
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command1"))); // 問題作成
-    QVERIFY(!t.platform.widgetFor(program.title()));
-    QPointer<QWidget> form1 = t.platform.widgetFor(editor);
-    QVERIFY(form1 && form1->isVisible());
+    QPointer<QWidget> form1 = t.startEditing(); // 問題作成
+    QVERIFY(form1);
+    QVERIFY(!t.platform.widgetFor(t.program.title()));
     QCOMPARE(form1->windowTitle(), QStringLiteral("問題作成"));
-    QVERIFY(QTest::qWaitForWindowActive(form1));
-    auto box = [&](const char* name) { return t.find(editor, name); };
     auto option = [&](int k) {
-        return t.find<QRadioButton>(editor, k == 0 ? "Option1(0)" : "Option1(1)");
+        return t.box<QRadioButton>(k == 0 ? true_false_editor::rightOption
+                                          : true_false_editor::wrongOption);
     };
-    QVERIFY(hasFocus(box("Text6")));
+    QVERIFY(hasFocus(t.box(editor::numberBox)));
 
     struct Typed {
         QString statement;
@@ -100,19 +88,20 @@ void SorenaE2eTest::editAndPlay() {
         {QStringLiteral("富士山は日本一高い山"), true,
          QByteArray::fromHex("95788e6d8e5282cd93fa967b88ea8d8282a28e52")},
     };
-    QVERIFY(typeInto(box("Text6"), "1"));
+    QVERIFY(typeInto(t.box(editor::numberBox), "1"));
     for (int i = 0; i < 3; ++i) {
         const Typed& q = typed[i];
         if (i > 0) {
-            QVERIFY(click(box("Command6"))); // 次の問題: the next record, never written
-            QCOMPARE(text(box("Text6")), QString::number(i + 1));
-            QCOMPARE(text(box("Text1")), QString());
+            QVERIFY(
+                click(t.box(true_false_editor::next))); // 次の問題: the next record, never written
+            QCOMPARE(text(t.box(editor::numberBox)), QString::number(i + 1));
+            QCOMPARE(text(t.box(true_false_editor::questionBox)), QString());
             QVERIFY(!option(0)->isChecked() && !option(1)->isChecked());
         }
-        QVERIFY(typeInto(box("Text1"), q.statement));
+        QVERIFY(typeInto(t.box(true_false_editor::questionBox), q.statement));
         if (i == 1) {
             // Without a mark nothing is written.
-            QVERIFY(click(box("Command1")));
+            QVERIFY(click(t.box(editor::make)));
             QCOMPARE(t.platform.boxes, QStringList{kCaption + "|正解が指定されていません。"});
             t.platform.boxes.clear();
             QCOMPARE(fileBytes("mondai3.txt").size(), 222);
@@ -123,7 +112,7 @@ void SorenaE2eTest::editAndPlay() {
         QVERIFY(click(option(q.right ? 0 : 1)));
         QCOMPARE(option(0)->isChecked(), q.right);
         QCOMPARE(option(1)->isChecked(), !q.right);
-        QVERIFY(click(box("Command1"))); // 問題作成
+        QVERIFY(click(t.box(editor::make))); // 問題作成
         QCOMPARE(t.platform.boxes, QStringList());
 
         const QByteArray file = fileBytes("mondai3.txt");
@@ -135,36 +124,28 @@ void SorenaE2eTest::editAndPlay() {
 
     // 問題表示 shows a stored statement with its mark.
     for (int n : {1, 2}) {
-        QVERIFY(retype(box("Text6"), QString::number(n)));
-        QVERIFY(click(box("Command2")));
-        QCOMPARE(text(box("Text1")), typed[n - 1].statement);
+        QVERIFY(retype(t.box(editor::numberBox), QString::number(n)));
+        QVERIFY(click(t.box(editor::show)));
+        QCOMPARE(text(t.box(true_false_editor::questionBox)), typed[n - 1].statement);
         QCOMPARE(option(0)->isChecked(), typed[n - 1].right);
         QCOMPARE(option(1)->isChecked(), !typed[n - 1].right);
     }
 
     // 問題数登録
-    QCOMPARE(text(box("Text7")), QStringLiteral("0"));
-    QVERIFY(retype(box("Text7"), "3"));
-    QVERIFY(typeInto(box("Text9"), QStringLiteral("○×クイズ")));
-    QVERIFY(click(box("Command5")));
+    QCOMPARE(text(t.box(editor::totalBox)), QStringLiteral("0"));
+    QVERIFY(registerQuiz(t, "3", QStringLiteral("○×クイズ")));
     QCOMPARE(fileBytes("qcount.txt"),
              int16le(3) + field(QByteArray::fromHex("819b817e834e83438359"), 30));
     QCOMPARE(t.platform.boxes, QStringList());
 
     // 作成終了
-    QVERIFY(click(box("Command4")));
-    QVERIFY(!t.platform.widgetFor(editor));
+    RenderedWindow* form2 = finishEditing(t);
+    QVERIFY(form2);
     QVERIFY(!form1 || !form1->isVisible());
-    PlayerWindow& player = program.player();
-    RenderedWindow* form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
     QCOMPARE(form2->windowTitle(), QStringLiteral("○×クイズ") + QString(20, ' '));
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-
-    auto control = [&](const char* name) { return t.find(player, name); };
-    QWidget* ask = control("Command1");
-    QWidget* right = control("Command2");
-    QWidget* wrong = control("Command3");
+    QWidget* ask = t.control(player::ask);
+    QWidget* right = t.control(true_false_player::rightButton);
+    QWidget* wrong = t.control(true_false_player::wrongButton);
     QVERIFY(ask && right && wrong);
     QCOMPARE(text(right), kRight);
     QCOMPARE(text(wrong), kWrong);
@@ -177,32 +158,34 @@ void SorenaE2eTest::editAndPlay() {
     for (int i = 1; i <= 3; ++i) {
         // The first question runs with the answer time it opens with; the others without.
         if (i == 2)
-            QVERIFY(choose(form2, "mnunl"));
+            QVERIFY(choose(form2, timeItem(0)));
         QVERIFY(click(ask));
         QVERIFY(!ask->isEnabled());
         QVERIFY(right->isEnabled() && wrong->isEnabled());
-        QCOMPARE(form2->timer("Timer1")->isActive(), i == 1);
-        QVERIFY(!control("Label2")->isVisible()); // the mark stays hidden
-        const int n = text(control("Label6")).toInt();
-        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second, qPrintable(text(control("Label6"))));
-        const QString statement = text(control("Label1")).trimmed();
+        QCOMPARE(form2->timer(player::countdownTimer)->isActive(), i == 1);
+        QVERIFY(!t.control(true_false_player::correctAnswer)->isVisible()); // the mark stays hidden
+        const int n = text(t.control(true_false_player::questionNumber)).toInt();
+        QVERIFY2(n >= 1 && n <= 3 && drawn.insert(n).second,
+                 qPrintable(text(t.control(true_false_player::questionNumber))));
+        const QString statement = text(t.control(player::question)).trimmed();
         QVERIFY2(answerOf.count(statement), qPrintable(statement));
         QCOMPARE(statement, typed[n - 1].statement);
-        QCOMPARE(text(control("Label4")), QString::number(i - 1)); // counted when answered
+        QCOMPARE(text(t.control(player::askedCount)),
+                 QString::number(i - 1)); // counted when answered
 
         QVERIFY(click(answerOf[statement] ? right : wrong));
-        QVERIFY(control("seikai")->isVisible());
-        QVERIFY(!control("fusei")->isVisible());
+        QVERIFY(t.control(player::rightPicture)->isVisible());
+        QVERIFY(!t.control(player::wrongPicture)->isVisible());
         QVERIFY(!right->isEnabled() && !wrong->isEnabled());
-        QVERIFY(!form2->timer("Timer1")->isActive());
+        QVERIFY(!form2->timer(player::countdownTimer)->isActive());
         QCOMPARE(ask->isEnabled(), i < 3);
-        QCOMPARE(text(control("Label4")), QString::number(i));
-        QCOMPARE(text(control("Label7")), QString::number(i));
+        QCOMPARE(text(t.control(player::askedCount)), QString::number(i));
+        QCOMPARE(text(t.control(player::correctCount)), QString::number(i));
     }
-    QVERIFY(control("perfect")->isVisible());
-    QVERIFY(!control("taihen")->isVisible());
-    QVERIFY(!control("syuryo")->isVisible());
-    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QVERIFY(!t.control(player::goodPicture)->isVisible());
+    QVERIFY(!t.control(player::endPicture)->isVisible());
+    QCOMPARE(text(t.control(player::rate)), QStringLiteral("100"));
     QCOMPARE(t.platform.boxes, QStringList());
 }
 
@@ -216,29 +199,23 @@ void SorenaE2eTest::explanationAndPictureComeToTheFrontByAClick() {
     QVERIFY(image.save("sun.png", "PNG"));
     QVERIFY(storeQuiz({{"太陽は東から昇る", true, "毎朝のこと", "sun.png"}}, "空"));
     Sorena t;
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
-    RenderedWindow* form2 = t.window(player);
+    RenderedWindow* form2 = t.startPlaying(); // スタート
     QVERIFY(form2);
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    QVERIFY(choose(form2, "mnunl"));
-    QVERIFY(choose(form2, "mnuon"));
-    auto control = [&](const char* name) { return t.find(player, name); };
+    QVERIFY(choose(form2, timeItem(0)));
+    QVERIFY(choose(form2, menu::showAnswerOn));
 
-    QVERIFY(click(control("Command1")));
-    QWidget* picture = control("Image1");
-    QWidget* explanation = control("Label3");
+    QVERIFY(click(t.control(player::ask)));
+    QWidget* picture = t.control(player::picture);
+    QWidget* explanation = t.control(true_false_player::explanation);
     QCOMPARE(picture->size(), QSize(100, 100));
     QVERIFY(!explanation->isVisible());
-    QVERIFY(click(control("Command3"))); // × to a right statement
-    QVERIFY(control("fusei")->isVisible());
-    QVERIFY(control("Label2")->isVisible());
-    QCOMPARE(text(control("Label2")), kRight);
+    QVERIFY(click(t.control(true_false_player::wrongButton))); // × to a right statement
+    QVERIFY(t.control(player::wrongPicture)->isVisible());
+    QVERIFY(t.control(true_false_player::correctAnswer)->isVisible());
+    QCOMPARE(text(t.control(true_false_player::correctAnswer)), kRight);
     QVERIFY(explanation->isVisible());
     QCOMPARE(text(explanation).trimmed(), QStringLiteral("毎朝のこと"));
-    QVERIFY(control("syuryo")->isVisible());
+    QVERIFY(t.control(player::endPicture)->isVisible());
 
     // A point that both cover, one only the explanation covers, one only the picture covers.
     QWidget* client = form2->clientArea();
@@ -248,34 +225,35 @@ void SorenaE2eTest::explanationAndPictureComeToTheFrontByAClick() {
     QVERIFY(!picture->geometry().contains(explanationOnly));
     const QPoint pictureOnly(picture->x() + 10, picture->geometry().bottom() - 5);
     QVERIFY(!explanation->geometry().contains(pictureOnly));
-    const QStringList pair{"Label3", "Image1"};
-    QCOMPARE(stacking(client, pair), (QStringList{"Label3", "Image1"}));
+    const QString explanationName = nameOf(true_false_player::explanation);
+    const QString pictureName = nameOf(player::picture);
+    const QStringList pair{explanationName, pictureName};
+    QCOMPARE(stacking(client, pair), (QStringList{explanationName, pictureName}));
     QCOMPARE(client->childAt(both), picture);
 
     QVERIFY(click(explanation, explanation->mapFrom(client, explanationOnly)));
-    QCOMPARE(stacking(client, pair), (QStringList{"Image1", "Label3"}));
+    QCOMPARE(stacking(client, pair), (QStringList{pictureName, explanationName}));
     QCOMPARE(client->childAt(both), explanation);
 
     QVERIFY(click(picture, picture->mapFrom(client, pictureOnly)));
-    QCOMPARE(stacking(client, pair), (QStringList{"Label3", "Image1"}));
+    QCOMPARE(stacking(client, pair), (QStringList{explanationName, pictureName}));
     QCOMPARE(client->childAt(both), picture);
     QCOMPARE(t.platform.boxes, QStringList());
 
     // The editor, reached from the menu, shows the statement with its mark and picture name.
-    QVERIFY(choose(form2, "mnumake"));
-    QuestionEditor& editor = t.assembly.editor;
-    QWidget* form1 = t.platform.widgetFor(editor);
+    QVERIFY(choose(form2, menu::make));
+    QWidget* form1 = t.platform.widgetFor(t.editor);
     QVERIFY(form1 && form1->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(form1));
-    QCOMPARE(text(t.find(editor, "Text9")), QStringLiteral("空") + QString(28, ' '));
-    QCOMPARE(text(t.find(editor, "Text7")), QStringLiteral("1"));
-    QVERIFY(typeInto(t.find(editor, "Text6"), "1"));
-    QVERIFY(click(t.find(editor, "Command2")));
-    QCOMPARE(text(t.find(editor, "Text1")), QStringLiteral("太陽は東から昇る"));
-    QCOMPARE(text(t.find(editor, "Text10")), QStringLiteral("毎朝のこと"));
-    QCOMPARE(text(t.find(editor, "Text8")), QStringLiteral("sun.png"));
-    QVERIFY(t.find<QRadioButton>(editor, "Option1(0)")->isChecked());
-    QVERIFY(!t.find<QRadioButton>(editor, "Option1(1)")->isChecked());
+    QCOMPARE(text(t.box(true_false_editor::nameBox)), QStringLiteral("空") + QString(28, ' '));
+    QCOMPARE(text(t.box(editor::totalBox)), QStringLiteral("1"));
+    QVERIFY(typeInto(t.box(editor::numberBox), "1"));
+    QVERIFY(click(t.box(editor::show)));
+    QCOMPARE(text(t.box(true_false_editor::questionBox)), QStringLiteral("太陽は東から昇る"));
+    QCOMPARE(text(t.box(true_false_editor::explanationBox)), QStringLiteral("毎朝のこと"));
+    QCOMPARE(text(t.box(true_false_editor::pictureBox)), QStringLiteral("sun.png"));
+    QVERIFY(t.box<QRadioButton>(true_false_editor::rightOption)->isChecked());
+    QVERIFY(!t.box<QRadioButton>(true_false_editor::wrongOption)->isChecked());
 }
 
 // "間違えた問題" stays disabled until a run ends with a miss; then it asks those questions alone.
@@ -286,42 +264,43 @@ void SorenaE2eTest::missedQuestionsAreAskedAgain() {
         {{"一", true, "", ""}, {"二", false, "", ""}, {"三", true, "", ""}, {"四", false, "", ""}},
         "四問"));
     Sorena t;
-    PlayerWindow& player = t.assembly.program.player();
     QPointer<RenderedWindow> form2 = t.startPlaying();
     QVERIFY(form2);
-    QAction* review = form2->menuAction("mnumiss");
+    QAction* review = form2->menuAction(menu::reviewMissed);
     QVERIFY(review);
     QVERIFY(!review->isEnabled());
-    QVERIFY(!choose(form2, "mnumiss"));
-    QVERIFY(choose(form2, "mnunl"));
-    auto control = [&](const char* name) { return t.find(player, name); };
+    QVERIFY(!choose(form2, menu::reviewMissed));
+    QVERIFY(choose(form2, timeItem(0)));
     // Answers the statement on screen, rightly or not; gives its number.
     auto answer = [&](bool rightly) {
-        const int n = text(control("Label6")).toInt();
+        const int n = text(t.control(true_false_player::questionNumber)).toInt();
         const bool statedRight = n % 2 == 1;
-        return click(control(statedRight == rightly ? "Command2" : "Command3")) ? n : 0;
+        return click(t.control(statedRight == rightly ? true_false_player::rightButton
+                                                      : true_false_player::wrongButton))
+                   ? n
+                   : 0;
     };
     std::set<int> missed;
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(click(control("Command1")));
+        QVERIFY(click(t.control(player::ask)));
         const int n = answer(i % 2 == 0);
         QVERIFY(n > 0);
         if (i % 2 == 1)
             missed.insert(n);
     }
-    QVERIFY(control("syuryo")->isVisible());
+    QVERIFY(t.control(player::endPicture)->isVisible());
     QVERIFY(review->isEnabled());
-    QVERIFY(choose(form2, "mnumiss"));
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
+    QVERIFY(choose(form2, menu::reviewMissed));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("0"));
+    QCOMPARE(text(t.control(player::rate)), QStringLiteral("0"));
     std::set<int> asked;
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(click(control("Command1")));
+        QVERIFY(click(t.control(player::ask)));
         asked.insert(answer(true));
     }
     QCOMPARE(asked, missed);
-    QVERIFY(control("perfect")->isVisible());
-    QVERIFY(!control("Command1")->isEnabled());
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QVERIFY(!t.control(player::ask)->isEnabled());
     QVERIFY(!review->isEnabled());
     QCOMPARE(t.platform.boxes, QStringList());
 }
@@ -336,52 +315,51 @@ void SorenaE2eTest::playedByKeyboardAlone() {
                        {"日本の首都は東京", true, "", ""}},
                       "鍵"));
     Sorena t(3);
-    Program& program = t.assembly.program;
+    Program& program = t.program;
     PlayerWindow& player = program.player();
     program.start();
     QVERIFY(QTest::qWaitForWindowActive(t.platform.widgetFor(program.title())));
     QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(hasFocus(t.find(program.title(), "Command2")));
+    QVERIFY(hasFocus(t.find(program.title(), title::start)));
     QVERIFY(pressKey(Qt::Key_Space)); // スタート
     flushDeletes();
     RenderedWindow* form2 = t.window(player);
     QVERIFY(form2 && form2->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(form2));
-    auto control = [&](const char* name) { return t.find(player, name); };
-    QVERIFY(hasFocus(control("Command1")));
+    QVERIFY(hasFocus(t.control(player::ask)));
     const std::map<int, bool> right{{1, true}, {2, false}, {3, true}};
     int correct = 0;
 
     // Enter asks; the focus is on ○ and Enter answers ○.
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(hasFocus(control("Command2")));
-    bool isRight = right.at(text(control("Label6")).toInt());
+    QVERIFY(hasFocus(t.control(true_false_player::rightButton)));
+    bool isRight = right.at(text(t.control(true_false_player::questionNumber)).toInt());
     QVERIFY(pressKey(Qt::Key_Return));
     correct += isRight;
-    QCOMPARE(control("seikai")->isVisible(), isRight);
-    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
-    QVERIFY(hasFocus(control("Command1")));
+    QCOMPARE(t.control(player::rightPicture)->isVisible(), isRight);
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("1"));
+    QVERIFY(hasFocus(t.control(player::ask)));
 
     // Space asks; Tab goes to × and Space answers ×.
     QVERIFY(pressKey(Qt::Key_Space));
-    QVERIFY(hasFocus(control("Command2")));
-    isRight = right.at(text(control("Label6")).toInt());
+    QVERIFY(hasFocus(t.control(true_false_player::rightButton)));
+    isRight = right.at(text(t.control(true_false_player::questionNumber)).toInt());
     QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(hasFocus(control("Command3")));
+    QVERIFY(hasFocus(t.control(true_false_player::wrongButton)));
     QVERIFY(pressKey(Qt::Key_Space));
     correct += !isRight;
-    QCOMPARE(control("seikai")->isVisible(), !isRight);
-    QCOMPARE(text(control("Label4")), QStringLiteral("2"));
+    QCOMPARE(t.control(player::rightPicture)->isVisible(), !isRight);
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("2"));
 
     // The letters: O for ○ and X for ×, the right one here.
     QVERIFY(pressKey(Qt::Key_Return));
-    isRight = right.at(text(control("Label6")).toInt());
+    isRight = right.at(text(t.control(true_false_player::questionNumber)).toInt());
     QVERIFY(pressKey(isRight ? Qt::Key_O : Qt::Key_X));
     ++correct;
-    QVERIFY(control("seikai")->isVisible());
-    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
-    QCOMPARE(text(control("Label7")), QString::number(correct));
-    QVERIFY(control(correct == 3 ? "perfect" : "syuryo")->isVisible());
+    QVERIFY(t.control(player::rightPicture)->isVisible());
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("3"));
+    QCOMPARE(text(t.control(player::correctCount)), QString::number(correct));
+    QVERIFY(t.control(correct == 3 ? player::perfectPicture : player::endPicture)->isVisible());
 
     // F10 reaches the menu (the focus is nowhere now); Right and Down open "オプション".
     QTest::keyClick(form2, Qt::Key_F10);

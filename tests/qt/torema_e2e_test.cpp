@@ -28,38 +28,30 @@ struct Stored {
     std::string question, answer1, picture, explanation, answer2, answer3;
 };
 
+// Writes one stored question's records.
+bool writeQuestion(FileSystem& fs, long long n, const Stored& s) {
+    FreeAnswerQuestionRecord q;
+    q.setQuestion(s.question);
+    q.setAnswer1(s.answer1);
+    q.setPicture(s.picture);
+    FreeAnswerExtraRecord e;
+    e.setExplanation(s.explanation);
+    e.setAnswer2(s.answer2);
+    e.setAnswer3(s.answer3);
+    return writeRecord(fs, kFreeAnswerQuestionFile, n, q) &&
+           writeRecord(fs, kFreeAnswerExtraFile, n, e);
+}
+
 bool storeQuiz(const std::vector<Stored>& questions, const std::string& name) {
-    FileSystem& fs = diskFileSystem();
-    long long n = 0;
-    bool ok = true;
-    for (const Stored& s : questions) {
-        ++n;
-        FreeAnswerQuestionRecord q;
-        q.setQuestion(s.question);
-        q.setAnswer1(s.answer1);
-        q.setPicture(s.picture);
-        FreeAnswerExtraRecord e;
-        e.setExplanation(s.explanation);
-        e.setAnswer2(s.answer2);
-        e.setAnswer3(s.answer3);
-        ok = writeRecord(fs, kFreeAnswerQuestionFile, n, q) &&
-             writeRecord(fs, kFreeAnswerExtraFile, n, e) && ok;
-    }
-    QuizHeader header;
-    return writeHeader(fs, "qcount2.txt", header, static_cast<std::int16_t>(questions.size()),
-                       name) &&
-           ok;
+    return e2e::storeQuiz(ProgramId::Torema, questions, name, writeQuestion);
 }
 
 } // namespace
 
-class ToremaE2eTest : public QObject {
+class ToremaE2eTest : public EndToEndTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-    void cleanup() { flushDeletes(); }
-
     void editAndPlay();
     void wrongAnswerRevealsTheAnswerThenRestartAndEnd();
     void questionPictureOpensThePictureWindow();
@@ -73,25 +65,21 @@ void ToremaE2eTest::editAndPlay() {
     WorkFolder folder;
     QVERIFY(folder.ok());
     Torema t;
-    Program& program = t.assembly.program;
-    QuestionEditor& editor = t.assembly.editor;
+    Program& program = t.program;
+    QuestionEditor& editor = t.editor;
     program.start();
 
-    QPointer<QWidget> title = t.platform.widgetFor(program.title());
-    QVERIFY(title && title->isVisible());
-    QCOMPARE(title->windowTitle(), QStringLiteral("torema"));
-    QVERIFY(click(t.find<QPushButton>(program.title(), "Command1"))); // 問題作成
+    QPointer<QWidget> titleWindow = t.platform.widgetFor(program.title());
+    QVERIFY(titleWindow && titleWindow->isVisible());
+    QCOMPARE(titleWindow->windowTitle(), QStringLiteral("torema"));
+    QPointer<QWidget> form1 = t.openEditor(); // 問題作成
+    QVERIFY(form1);
     QVERIFY(!t.platform.widgetFor(program.title()));
-    QVERIFY(!title || !title->isVisible());
-
-    QPointer<QWidget> form1 = t.platform.widgetFor(editor);
-    QVERIFY(form1 && form1->isVisible());
+    QVERIFY(!titleWindow || !titleWindow->isVisible());
     QCOMPARE(form1->windowTitle(), QStringLiteral("問題作成"));
-    QVERIFY(QTest::qWaitForWindowActive(form1));
-    auto box = [&](const char* name) { return t.find(editor, name); };
-    QVERIFY(hasFocus(box("Text6")));
-    QCOMPARE(text(box("Text7")), QStringLiteral("0"));
-    QCOMPARE(text(box("Text4")), QString());
+    QVERIFY(hasFocus(t.box(editor::numberBox)));
+    QCOMPARE(text(t.box(editor::totalBox)), QStringLiteral("0"));
+    QCOMPARE(text(t.box(free_answer_editor::nameBox)), QString());
 
     struct Typed {
         QString question, answer1, answer2;
@@ -101,27 +89,27 @@ void ToremaE2eTest::editAndPlay() {
         {QStringLiteral("赤くて丸い果物は？"), QStringLiteral("りんご"), QStringLiteral("ringo")},
         {QStringLiteral("1+1は？"), QStringLiteral("2"), QString()},
     };
-    QVERIFY(typeInto(box("Text6"), "1"));
+    QVERIFY(typeInto(t.box(editor::numberBox), "1"));
     for (int i = 0; i < 3; ++i) {
         const Typed& q = typed[i];
         if (i > 0) {
-            QVERIFY(click(t.find(editor, "Command8"))); // 次の問題: the next, empty record
-            QCOMPARE(text(box("Text6")), QString::number(i + 1));
-            QCOMPARE(text(box("Text1")), QString());
-            QCOMPARE(text(box("Text2")), QString());
+            QVERIFY(click(t.box(free_answer_editor::next))); // 次の問題: the next, empty record
+            QCOMPARE(text(t.box(editor::numberBox)), QString::number(i + 1));
+            QCOMPARE(text(t.box(free_answer_editor::questionBox)), QString());
+            QCOMPARE(text(t.box(free_answer_editor::answer1Box)), QString());
         }
-        QVERIFY(typeInto(box("Text1"), q.question));
+        QVERIFY(typeInto(t.box(free_answer_editor::questionBox), q.question));
         if (i == 0) {
             // Enter in the question box only says "ok"; the box keeps no line break.
             QVERIFY(pressKey(Qt::Key_Return));
             QCOMPARE(t.platform.boxes, QStringList{kCaption + "|ok"});
             t.platform.boxes.clear();
         }
-        QCOMPARE(text(box("Text1")), q.question);
-        QVERIFY(typeInto(box("Text2"), q.answer1));
+        QCOMPARE(text(t.box(free_answer_editor::questionBox)), q.question);
+        QVERIFY(typeInto(t.box(free_answer_editor::answer1Box), q.answer1));
         if (!q.answer2.isEmpty())
-            QVERIFY(typeInto(box("Text9"), q.answer2));
-        QVERIFY(click(t.find(editor, "Command1"))); // 問題作成
+            QVERIFY(typeInto(t.box(free_answer_editor::answer2Box), q.answer2));
+        QVERIFY(click(t.box(editor::make))); // 問題作成
         QCOMPARE(t.platform.boxes, QStringList());
         QCOMPARE(fileBytes("mondai2.txt").size(), 300 * (i + 1));
         QCOMPARE(fileBytes("mdkai.txt").size(), 200 * (i + 1));
@@ -137,33 +125,26 @@ void ToremaE2eTest::editAndPlay() {
 
     // Making question 2 again asks first; No leaves both files as they were.
     const QByteArray before = fileBytes("mondai2.txt") + fileBytes("mdkai.txt");
-    QVERIFY(retype(box("Text6"), "2"));
+    QVERIFY(retype(t.box(editor::numberBox), "2"));
     t.platform.answers = {false};
-    QVERIFY(click(t.find(editor, "Command1")));
+    QVERIFY(click(t.box(editor::make)));
     QCOMPARE(t.platform.boxes, QStringList{"問題の作成?問題を上書しますか？"});
     QCOMPARE(fileBytes("mondai2.txt") + fileBytes("mdkai.txt"), before);
     t.platform.boxes.clear();
 
     // 問題数登録: the count and the name, 32 bytes.
-    QVERIFY(retype(box("Text7"), "3"));
-    QVERIFY(typeInto(box("Text4"), QStringLiteral("なぞなぞ")));
-    QVERIFY(click(t.find(editor, "Command5")));
+    QVERIFY(registerQuiz(t, "3", QStringLiteral("なぞなぞ")));
     QCOMPARE(fileBytes("qcount2.txt"),
              int16le(3) + field(QByteArray::fromHex("82c882bc82c882bc"), 30));
 
     // 作成終了: the player window replaces the editor, named after the quiz.
-    QVERIFY(click(t.find(editor, "Command4")));
-    QVERIFY(!t.platform.widgetFor(editor));
+    RenderedWindow* form2 = finishEditing(t);
+    QVERIFY(form2);
     QVERIFY(!form1 || !form1->isVisible());
     PlayerWindow& player = program.player();
-    RenderedWindow* form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
     QCOMPARE(form2->windowTitle(), QStringLiteral("なぞなぞ") + QString(22, ' '));
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    QVERIFY(choose(form2, "mnunl")); // 無制限
-
-    auto control = [&](const char* name) { return t.find(player, name); };
-    QPushButton* ask = t.find<QPushButton>(player, "Command1");
+    QVERIFY(choose(form2, timeItem(0))); // 無制限
+    QPushButton* ask = t.control<QPushButton>(player::ask);
     QVERIFY(ask);
     const std::map<int, QString> rightAnswer{{1, "tokyo"}, {2, "ringo"}, {3, "2"}};
     std::set<int> drawn;
@@ -171,46 +152,45 @@ void ToremaE2eTest::editAndPlay() {
         QCOMPARE(ask->text(), QStringLiteral("出題"));
         QVERIFY(click(ask));
         QCOMPARE(ask->text(), QStringLiteral("確定"));
-        QVERIFY(!form2->timer("Timer1")->isActive());
-        const int n = text(control("Label2")).toInt();
+        QVERIFY(!form2->timer(player::countdownTimer)->isActive());
+        const int n = text(t.control(free_answer_player::questionNumber)).toInt();
         QVERIFY2(rightAnswer.count(n) && drawn.insert(n).second,
-                 qPrintable(text(control("Label2"))));
-        QCOMPARE(text(control("Label1")).trimmed(), typed[n - 1].question);
-        QCOMPARE(text(control("Label4")), QString::number(i)); // counted when drawn
+                 qPrintable(text(t.control(free_answer_player::questionNumber))));
+        QCOMPARE(text(t.control(player::question)).trimmed(), typed[n - 1].question);
+        QCOMPARE(text(t.control(player::askedCount)), QString::number(i)); // counted when drawn
 
-        QVERIFY(hasFocus(control("Text1")));
-        QCOMPARE(text(control("Text1")), QString());
+        QVERIFY(hasFocus(t.control(free_answer_player::answerBox)));
+        QCOMPARE(text(t.control(free_answer_player::answerBox)), QString());
         QVERIFY(typeIntoFocus(rightAnswer.at(n)));
         QVERIFY(pressKey(Qt::Key_Return));
         QVERIFY(hasFocus(ask));
-        QVERIFY(!control("seikai")->isVisible());
+        QVERIFY(!t.control(player::rightPicture)->isVisible());
         QVERIFY(pressKey(Qt::Key_Return)); // 確定
 
-        QVERIFY(control("seikai")->isVisible());
-        QVERIFY(!control("fusei")->isVisible());
-        QVERIFY(!control("Label3")->isVisible()); // 正解表示 is off
-        QCOMPARE(text(control("Label7")), QString::number(i));
-        QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+        QVERIFY(t.control(player::rightPicture)->isVisible());
+        QVERIFY(!t.control(player::wrongPicture)->isVisible());
+        QVERIFY(!t.control(free_answer_player::correctAnswer)->isVisible()); // 正解表示 is off
+        QCOMPARE(text(t.control(player::correctCount)), QString::number(i));
+        QCOMPARE(text(t.control(player::rate)), QStringLiteral("100"));
         QCOMPARE(ask->isEnabled(), i < 3);
     }
-    QVERIFY(control("perfect")->isVisible());
-    QVERIFY(!control("taihen")->isVisible());
-    QVERIFY(!control("syuryo")->isVisible());
-    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
-    QCOMPARE(text(control("Label7")), QStringLiteral("3"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QVERIFY(!t.control(player::goodPicture)->isVisible());
+    QVERIFY(!t.control(player::endPicture)->isVisible());
+    QCOMPARE(t.counters(), (QStringList{"3", "3", "100"}));
     QCOMPARE(t.platform.boxes, QStringList());
 
     // A disabled 出題 takes no click.
     QVERIFY(click(ask));
-    QCOMPARE(text(control("Label4")), QStringLiteral("3"));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("3"));
 
     // 問題作成 from the menu goes back to the editor, which shows the registered header.
-    QVERIFY(choose(form2, "mnumake"));
+    QVERIFY(choose(form2, menu::make));
     QVERIFY(!t.platform.widgetFor(player));
     QVERIFY(t.platform.widgetFor(editor) && t.platform.widgetFor(editor)->isVisible());
-    QCOMPARE(text(box("Text7")), QStringLiteral("3"));
-    QCOMPARE(text(box("Text4")), QStringLiteral("なぞなぞ") + QString(22, ' '));
+    QCOMPARE(text(t.box(editor::totalBox)), QStringLiteral("3"));
+    QCOMPARE(text(t.box(free_answer_editor::nameBox)),
+             QStringLiteral("なぞなぞ") + QString(22, ' '));
 }
 
 // A stored quiz started with スタート: a wrong answer with 正解表示 on shows the accepted
@@ -222,75 +202,70 @@ void ToremaE2eTest::wrongAnswerRevealsTheAnswerThenRestartAndEnd() {
         {{"日本一長い川は？", "信濃川", "", "長野県と新潟県を流れる", "shinano", "しなの川"}},
         "川"));
     Torema t;
-    Program& program = t.assembly.program;
+    Program& program = t.program;
     PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2"))); // スタート
+    QPointer<RenderedWindow> form2 = t.startPlaying(); // スタート
+    QVERIFY(form2);
     QVERIFY(!t.platform.widgetFor(program.title()));
-    QPointer<RenderedWindow> form2 = t.window(player);
-    QVERIFY(form2 && form2->isVisible());
     QCOMPARE(form2->windowTitle(), QStringLiteral("川") + QString(28, ' '));
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    auto control = [&](const char* name) { return t.find(player, name); };
 
-    QVERIFY(choose(form2, "mnunl"));
-    QVERIFY(choose(form2, "mnuon")); // 正解表示 オン
-    QVERIFY(form2->menuAction("mnuon")->isChecked());
-    QVERIFY(!form2->menuAction("mnuoff")->isChecked());
+    QVERIFY(choose(form2, timeItem(0)));
+    QVERIFY(choose(form2, menu::showAnswerOn)); // 正解表示 オン
+    QVERIFY(form2->menuAction(menu::showAnswerOn)->isChecked());
+    QVERIFY(!form2->menuAction(menu::showAnswerOff)->isChecked());
     QVERIFY(QFile::exists("bg2.txt"));
 
-    QVERIFY(click(control("Command1")));
-    QCOMPARE(text(control("Label2")), QStringLiteral("1"));
-    QVERIFY(!control("Label3")->isVisible());
-    QVERIFY(!control("Label5")->isVisible());
+    QVERIFY(click(t.control(player::ask)));
+    QCOMPARE(text(t.control(free_answer_player::questionNumber)), QStringLiteral("1"));
+    QVERIFY(!t.control(free_answer_player::correctAnswer)->isVisible());
+    QVERIFY(!t.control(free_answer_player::explanation)->isVisible());
     QVERIFY(typeIntoFocus("shinan"));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(control("fusei")->isVisible());
-    QVERIFY(!control("seikai")->isVisible());
-    QVERIFY(control("Label3")->isVisible());
-    QCOMPARE(text(control("Label3")), QStringLiteral("信濃川 または shinano または しなの川"));
-    QVERIFY(control("Label5")->isVisible());
-    QCOMPARE(text(control("Label5")).trimmed(), QStringLiteral("長野県と新潟県を流れる"));
-    QCOMPARE(text(control("Label4")), QStringLiteral("1"));
-    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
+    QVERIFY(t.control(player::wrongPicture)->isVisible());
+    QVERIFY(!t.control(player::rightPicture)->isVisible());
+    QVERIFY(t.control(free_answer_player::correctAnswer)->isVisible());
+    QCOMPARE(text(t.control(free_answer_player::correctAnswer)),
+             QStringLiteral("信濃川 または shinano または しなの川"));
+    QVERIFY(t.control(free_answer_player::explanation)->isVisible());
+    QCOMPARE(text(t.control(free_answer_player::explanation)).trimmed(),
+             QStringLiteral("長野県と新潟県を流れる"));
+    QCOMPARE(t.counters(), (QStringList{"1", "0", "0"}));
     // The only question was the last: the run ends below ninety.
-    QVERIFY(control("syuryo")->isVisible());
-    QVERIFY(!control("Command1")->isEnabled());
+    QVERIFY(t.control(player::endPicture)->isVisible());
+    QVERIFY(!t.control(player::ask)->isEnabled());
 
     // やり直し
-    QVERIFY(choose(form2, "mnurestart"));
-    for (const char* hidden : {"seikai", "fusei", "perfect", "taihen", "syuryo", "Label5"})
-        QVERIFY2(!control(hidden)->isVisible(), hidden);
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label7")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label11")), QStringLiteral("0"));
-    QCOMPARE(text(control("Label2")), QString());
-    QCOMPARE(text(control("Label1")), QString());
-    QCOMPARE(text(control("Label3")), QString());
-    QCOMPARE(text(control("Text1")), QString());
-    QVERIFY(control("Command1")->isEnabled());
-    QCOMPARE(text(control("Command1")), QStringLiteral("出題"));
+    QVERIFY(choose(form2, menu::restart));
+    for (ui::ControlId hidden : kResultPictures)
+        QVERIFY2(!t.control(hidden)->isVisible(), hidden.name().data());
+    QVERIFY(!t.control(free_answer_player::explanation)->isVisible());
+    QCOMPARE(t.counters(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(text(t.control(free_answer_player::questionNumber)), QString());
+    QCOMPARE(text(t.control(player::question)), QString());
+    QCOMPARE(text(t.control(free_answer_player::correctAnswer)), QString());
+    QCOMPARE(text(t.control(free_answer_player::answerBox)), QString());
+    QVERIFY(t.control(player::ask)->isEnabled());
+    QCOMPARE(text(t.control(player::ask)), QStringLiteral("出題"));
 
     // The same question can be drawn again, and answered right this time.
-    QVERIFY(click(control("Command1")));
-    QCOMPARE(text(control("Label2")), QStringLiteral("1"));
+    QVERIFY(click(t.control(player::ask)));
+    QCOMPARE(text(t.control(free_answer_player::questionNumber)), QStringLiteral("1"));
     QVERIFY(typeIntoFocus(QStringLiteral("しなの川")));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(control("seikai")->isVisible());
-    QVERIFY(control("perfect")->isVisible());
-    QCOMPARE(text(control("Label11")), QStringLiteral("100"));
+    QVERIFY(t.control(player::rightPicture)->isVisible());
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
+    QCOMPARE(text(t.control(player::rate)), QStringLiteral("100"));
     QCOMPARE(t.platform.boxes, QStringList());
 
     // 終了
     QCOMPARE(t.platform.quits, 0);
-    QVERIFY(choose(form2, "mnuend"));
+    QVERIFY(choose(form2, menu::end));
     QCOMPARE(t.platform.quits, 1);
     QVERIFY(!t.platform.widgetFor(player));
     QVERIFY(!t.platform.widgetFor(program.title()));
-    QVERIFY(!t.platform.widgetFor(t.assembly.editor));
+    QVERIFY(!t.platform.widgetFor(t.editor));
     QVERIFY(!form2 || !form2->isVisible());
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -309,14 +284,11 @@ void ToremaE2eTest::questionPictureOpensThePictureWindow() {
                        {"三", "c", "", "", "", ""}},
                       "山"));
     Torema t(3);
-    Program& program = t.assembly.program;
+    Program& program = t.program;
     PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2")));
-    RenderedWindow* form2 = t.window(player);
+    RenderedWindow* form2 = t.startPlaying();
     QVERIFY(form2);
-    QVERIFY(QTest::qWaitForWindowActive(form2));
-    QVERIFY(choose(form2, "mnunl"));
+    QVERIFY(choose(form2, timeItem(0)));
     PictureWindow* picture = program.pictureWindow();
     QVERIFY(picture);
 
@@ -324,25 +296,25 @@ void ToremaE2eTest::questionPictureOpensThePictureWindow() {
     bool closedByNext = false;
     for (int i = 0; i < 3; ++i) {
         const bool wasOpen = t.platform.widgetFor(*picture) != nullptr;
-        QVERIFY(click(t.find(player, "Command1")));
-        const int n = t.find<QLabel>(player, "Label2")->text().toInt();
+        QVERIFY(click(t.control(player::ask)));
+        const int n = t.control<QLabel>(free_answer_player::questionNumber)->text().toInt();
         order.push_back(n);
         QWidget* form5 = t.platform.widgetFor(*picture);
         if (n == 2) {
             QVERIFY(form5 && form5->isVisible());
             QCOMPARE(form5->windowTitle(), QStringLiteral("Picture"));
             QCOMPARE(picture->state().windowPicture, (ui::Picture{"fuji.png", 40, 30}));
-            QCOMPARE(player.state()["Image1"].picture, (ui::Picture{"fuji.png", 40, 30}));
+            QCOMPARE(player.state()[player::picture].picture, (ui::Picture{"fuji.png", 40, 30}));
         } else {
             QVERIFY(!form5);
             closedByNext = closedByNext || wasOpen;
         }
         // The picture window does not take the focus from the answer box.
-        QVERIFY(hasFocus(t.find(player, "Text1")));
+        QVERIFY(hasFocus(t.control(free_answer_player::answerBox)));
         QVERIFY(typeIntoFocus("x"));
         QVERIFY(pressKey(Qt::Key_Return));
         QVERIFY(pressKey(Qt::Key_Return));
-        QVERIFY(t.find(player, "fusei")->isVisible());
+        QVERIFY(t.control(player::wrongPicture)->isVisible());
         if (n == 2) // still shown after the answer
             QVERIFY(t.platform.widgetFor(*picture));
     }
@@ -350,11 +322,11 @@ void ToremaE2eTest::questionPictureOpensThePictureWindow() {
     QCOMPARE(std::set<int>(order.begin(), order.end()), (std::set<int>{1, 2, 3}));
 
     // Its close box closes it alone.
-    QVERIFY(choose(form2, "mnurestart"));
+    QVERIFY(choose(form2, menu::restart));
     for (int i = 0; i < 3 && !t.platform.widgetFor(*picture); ++i) {
         if (i > 0)
-            QVERIFY(click(t.find(player, "Command1"))); // 確定
-        QVERIFY(click(t.find(player, "Command1")));     // 出題
+            QVERIFY(click(t.control(player::ask))); // 確定
+        QVERIFY(click(t.control(player::ask)));     // 出題
     }
     QWidget* form5 = t.platform.widgetFor(*picture);
     QVERIFY(form5);
@@ -371,17 +343,12 @@ void ToremaE2eTest::inputModeButtonSwitchesTheAnswerBox() {
     QVERIFY(folder.ok());
     QVERIFY(storeQuiz({{"いろは", "abc", "", "", "", ""}, {"にほへ", "def", "", "", "", ""}}, ""));
     Torema t;
-    Program& program = t.assembly.program;
-    PlayerWindow& player = program.player();
-    program.start();
-    QVERIFY(click(t.find(program.title(), "Command2")));
-    RenderedWindow* form2 = t.window(player);
+    RenderedWindow* form2 = t.startPlaying();
     QVERIFY(form2);
-    QVERIFY(QTest::qWaitForWindowActive(form2));
     QCOMPARE(form2->windowTitle(), QString(30, ' '));
-    QVERIFY(choose(form2, "mnunl"));
-    QPushButton* mode = t.find<QPushButton>(player, "Command2");
-    QWidget* answer = t.find(player, "Text1");
+    QVERIFY(choose(form2, timeItem(0)));
+    QPushButton* mode = t.control<QPushButton>(free_answer_player::inputModeButton);
+    QWidget* answer = t.control(free_answer_player::answerBox);
     QVERIFY(mode && answer);
 
     QCOMPARE(mode->text(), QStringLiteral("英数"));
@@ -393,15 +360,15 @@ void ToremaE2eTest::inputModeButtonSwitchesTheAnswerBox() {
     QCOMPARE(mode->text(), QStringLiteral("英数"));
     QVERIFY(!answer->testAttribute(Qt::WA_InputMethodEnabled));
 
-    QVERIFY(click(t.find(player, "Command1")));
+    QVERIFY(click(t.control(player::ask)));
     QVERIFY(hasFocus(answer));
     QVERIFY(!answer->testAttribute(Qt::WA_InputMethodEnabled));
     QCOMPARE(mode->text(), QStringLiteral("英数"));
-    const int n = t.find<QLabel>(player, "Label2")->text().toInt();
+    const int n = t.control<QLabel>(free_answer_player::questionNumber)->text().toInt();
     QVERIFY(typeIntoFocus(n == 1 ? "abc" : "def"));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(t.find(player, "seikai")->isVisible());
+    QVERIFY(t.control(player::rightPicture)->isVisible());
 
     QVERIFY(click(mode));
     QCOMPARE(mode->text(), QStringLiteral("全角"));
@@ -419,60 +386,58 @@ void ToremaE2eTest::gentleJudgingAndTheQuestionsMissed() {
                        {"川", "しなの", "", "", "", ""}},
                       "判定"));
     Torema t;
-    PlayerWindow& player = t.assembly.program.player();
+    PlayerWindow& player = t.program.player();
     QPointer<RenderedWindow> form2 = t.startPlaying();
     QVERIFY(form2);
-    QAction* exact = form2->menuAction("mnugenmitsu");
-    QAction* gentle = form2->menuAction("mnuyuruyaka");
-    QAction* review = form2->menuAction("mnumiss");
+    QAction* exact = form2->menuAction(menu::exactJudging);
+    QAction* gentle = form2->menuAction(menu::gentleJudging);
+    QAction* review = form2->menuAction(menu::reviewMissed);
     QVERIFY(exact && gentle && review);
     QVERIFY(exact->isChecked());
     QVERIFY(!gentle->isChecked());
     QVERIFY(!review->isEnabled());
-    QVERIFY(choose(form2, "mnunl"));
-    QVERIFY(choose(form2, "mnuyuruyaka"));
+    QVERIFY(choose(form2, timeItem(0)));
+    QVERIFY(choose(form2, menu::gentleJudging));
     QVERIFY(gentle->isChecked());
     QVERIFY(!exact->isChecked());
     QCOMPARE(fileBytes("torema-judging.txt"), QByteArray("gentle\r\n"));
     QVERIFY(!QFile::exists("bg2.txt"));
-
-    auto control = [&](const char* name) { return t.find(player, name); };
     const std::map<int, QString> typed{{1, QStringLiteral("ﾄｳｷｮｳ　")},
                                        {2, QStringLiteral("ａｂｃ")},
                                        {3, QStringLiteral("しなのがわ")}}; // wrong
     int missed = 0;
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(click(control("Command1")));
-        const int n = text(control("Label2")).toInt();
+        QVERIFY(click(t.control(player::ask)));
+        const int n = text(t.control(free_answer_player::questionNumber)).toInt();
         QVERIFY(typeIntoFocus(typed.at(n)));
         QVERIFY(pressKey(Qt::Key_Return));
         QVERIFY(pressKey(Qt::Key_Return));
-        QCOMPARE(control("seikai")->isVisible(), n != 3);
+        QCOMPARE(t.control(player::rightPicture)->isVisible(), n != 3);
         if (n == 3)
             missed = n;
     }
     QCOMPARE(missed, 3);
-    QVERIFY(control("syuryo")->isVisible());
+    QVERIFY(t.control(player::endPicture)->isVisible());
     QVERIFY(review->isEnabled());
-    QVERIFY(choose(form2, "mnumiss"));
-    QCOMPARE(text(control("Label4")), QStringLiteral("0"));
-    QVERIFY(!control("syuryo")->isVisible());
-    QVERIFY(click(control("Command1")));
-    QCOMPARE(text(control("Label2")), QStringLiteral("3"));
+    QVERIFY(choose(form2, menu::reviewMissed));
+    QCOMPARE(text(t.control(player::askedCount)), QStringLiteral("0"));
+    QVERIFY(!t.control(player::endPicture)->isVisible());
+    QVERIFY(click(t.control(player::ask)));
+    QCOMPARE(text(t.control(free_answer_player::questionNumber)), QStringLiteral("3"));
     QVERIFY(typeIntoFocus(QStringLiteral("シナノ")));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(control("perfect")->isVisible());
+    QVERIFY(t.control(player::perfectPicture)->isVisible());
     QVERIFY(!review->isEnabled());
 
     // Through the editor and back: the window is new, the choice is still ゆるやか.
-    QVERIFY(choose(form2, "mnumake"));
-    QVERIFY(click(t.find(t.assembly.editor, "Command4"))); // 作成終了
+    QVERIFY(choose(form2, menu::make));
+    QVERIFY(click(t.box(editor::finish))); // 作成終了
     form2 = t.window(player);
     QVERIFY(form2 && form2->isVisible());
-    QVERIFY(form2->menuAction("mnuyuruyaka")->isChecked());
-    QVERIFY(!form2->menuAction("mnugenmitsu")->isChecked());
-    QVERIFY(!form2->menuAction("mnumiss")->isEnabled());
+    QVERIFY(form2->menuAction(menu::gentleJudging)->isChecked());
+    QVERIFY(!form2->menuAction(menu::exactJudging)->isChecked());
+    QVERIFY(!form2->menuAction(menu::reviewMissed)->isEnabled());
     QCOMPARE(t.platform.boxes, QStringList());
 }
 
