@@ -386,6 +386,12 @@ void RenderedWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void RenderedWindow::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible)
+        keepEmptyCaption(*this);
+}
+
 void RenderedWindow::closeQuietly() {
     closed_ = true;
     for (QTimer* t : timers_)

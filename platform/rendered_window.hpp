@@ -48,6 +48,10 @@ public:
     ui::WindowController& controller() const { return controller_; }
     const Scale& scale() const { return scale_; }
 
+    // Shows or hides the window; a window just shown keeps an empty caption empty (on Wayland
+    // it meets the compositor only now).
+    void setVisible(bool visible) override;
+
     // Brings every widget in step with the state; cheap when nothing changed.
     void sync();
 

@@ -4,9 +4,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <qpa/qplatformnativeinterface.h>
 
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +47,40 @@ void clearX11Title(QWidget& window) {
     xcb_flush(connection);
 }
 
+// libwayland's way of sending a request, taken from the library the wayland platform plugin
+// has loaded: the programs link no Wayland library of their own.
+using MarshalFlags = void* (*)(void* proxy, std::uint32_t opcode, const void* interface,
+                               std::uint32_t version, std::uint32_t flags, ...);
+using ProxyVersion = std::uint32_t (*)(void* proxy);
+
+// xdg_toplevel's request set_title (xdg-shell), by its number in the protocol.
+constexpr std::uint32_t kXdgToplevelSetTitle = 2;
+
+// Sends an empty title for the window's xdg_toplevel, after Qt sent the program's name: the
+// compositor and its task switcher then show no name, as on X11. Qt's own decorations draw
+// the window's caption, which is empty already.
+void clearWaylandTitle(QWidget& window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QWindow* handle = window.windowHandle();
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!handle || !handle->handle() || !native)
+        return;
+    void* toplevel = native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), handle);
+    if (!toplevel)
+        return; // not on the screen yet (done when it is shown), or another shell
+    static void* const library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    static const auto marshal =
+        reinterpret_cast<MarshalFlags>(dlsym(library, "wl_proxy_marshal_flags"));
+    static const auto version =
+        reinterpret_cast<ProxyVersion>(dlsym(library, "wl_proxy_get_version"));
+    if (!marshal || !version)
+        return;
+    marshal(toplevel, kXdgToplevelSetTitle, nullptr, version(toplevel), 0, "");
+}
+
 } // namespace
 
 void setCaption(QWidget& window, const QString& caption) {
@@ -52,8 +89,10 @@ void setCaption(QWidget& window, const QString& caption) {
 }
 
 void keepEmptyCaption(QWidget& window) {
-    if (window.windowTitle().isEmpty())
-        clearX11Title(window);
+    if (!window.windowTitle().isEmpty())
+        return;
+    clearX11Title(window);
+    clearWaylandTitle(window);
 }
 
 } // namespace quiz::qt

@@ -17,7 +17,7 @@ fi
 
 packages=(
   cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
-  qt6-base-dev libgl-dev libicu-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libicu-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext
