@@ -1,6 +1,7 @@
 #include "platform/qt_platform.hpp"
 
 #include "platform/pictures.hpp"
+#include "platform/window_placement.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -95,6 +96,10 @@ void QtPlatform::openWindow(ui::WindowController& window) {
     if (!w) {
         w = new RenderedWindow(window, this);
         windows_.emplace_back(w);
+        const std::string& beside = window.state().design().beside;
+        if (!beside.empty() && windowSystemPlacesWindows())
+            if (RenderedWindow* owner = windowNamed(beside))
+                placeNear(*w, *owner);
     }
     w->show();
     w->raise();
@@ -136,6 +141,13 @@ void QtPlatform::quit() {
 RenderedWindow* QtPlatform::windowFor(const ui::WindowController& window) const {
     for (const QPointer<RenderedWindow>& w : windows_)
         if (w && !w->isClosed() && &w->controller() == &window)
+            return w.data();
+    return nullptr;
+}
+
+RenderedWindow* QtPlatform::windowNamed(const std::string& designName) const {
+    for (const QPointer<RenderedWindow>& w : windows_)
+        if (w && !w->isClosed() && w->controller().state().design().name == designName)
             return w.data();
     return nullptr;
 }

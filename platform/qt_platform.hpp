@@ -45,6 +45,8 @@ public:
     // The open window of a controller, or nullptr.
     RenderedWindow* windowFor(const ui::WindowController& window) const;
     QWidget* widgetFor(const ui::WindowController& window) const;
+    // The open window built from the design named `designName`, or nullptr.
+    RenderedWindow* windowNamed(const std::string& designName) const;
     // Shows the state of every open window.
     void syncAll();
 

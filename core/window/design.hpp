@@ -97,6 +97,9 @@ struct WindowDesign {
     std::string caption;                   // first caption
     int clientWidth = 0, clientHeight = 0; // twips
     std::optional<int> left, top;          // screen position, twips
+    // Where the window system places windows itself and takes no position from a program
+    // (Wayland): the window, by its design name, that this one is placed near ("" none).
+    std::string beside;
     Colour back = palette::silver;
     Font font;
     bool sizable = false;

@@ -81,6 +81,7 @@ ui::WindowDesign buildPictureWindow() {
     w.clientHeight = 3795;
     w.left = 7875;
     w.top = 1800;
+    w.beside = freeAnswerPlayerDesign().name;
     w.back = palette::black;
     w.sizable = true;
     w.icon = kIcon;
