@@ -23,7 +23,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick locales gettext
   lintian appstream desktop-file-utils devscripts
   qt6-translations-l10n qt6-wayland libcanberra0 libcanberra-pulse libcanberra-dev
-  pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi
+  pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi weston
   nodejs
   "$@"
 )
