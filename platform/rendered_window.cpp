@@ -125,7 +125,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
         label->setBorder(d.border);
         label->setAutoFillBackground(!d.transparent);
         connect(label, &ClickLabel::clicked, this,
-                [this, name] { dispatch([this, name] { controller_.onClick(name); }); });
+                [this, name] { dispatch([this, name] { controller_.labelClicked(name); }); });
         w = label;
         break;
     }

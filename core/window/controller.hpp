@@ -27,6 +27,19 @@ public:
         state_.markOption(option);
         onClick(option);
     }
+    // A click on a label. A label that names an option button (the option's `labelledBy`)
+    // is tied to it: the click selects that option, as a click on the option would, unless the
+    // option is disabled. Any other label reports its own click.
+    void labelClicked(const std::string& label) {
+        for (const ControlDesign& c : state_.design().controls) {
+            if (c.kind != ControlKind::OptionButton || c.labelledBy != label)
+                continue;
+            if (state_[c.name].enabled && state_[c.name].visible)
+                optionClicked(c.name);
+            return;
+        }
+        onClick(label);
+    }
     // A menu item chosen.
     virtual void onMenu(const std::string& /*item*/) {}
     // An enabled timer fired.
