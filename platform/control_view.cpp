@@ -7,6 +7,7 @@
 #include "platform/widgets.hpp"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +21,28 @@ using ui::ControlKind;
 
 namespace {
 
+// Whether the text of `label` fits in it as the label draws it: wrapped at its width when it
+// wraps, and no taller and no wider than the label.
+bool textFits(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    int flags = int(label.alignment());
+    if (label.wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect need = label.fontMetrics().boundingRect(
+        QRect(room.left(), room.top(), room.width(), QWIDGETSIZE_MAX), flags, label.text());
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+// A text that needs more room than its label has is offered whole as the label's tooltip and
+// as its description for screen readers; a text that fits offers neither.
+void offerWholeText(QLabel& label) {
+    const QString whole = textFits(label) ? QString() : label.text();
+    if (label.toolTip() != whole)
+        label.setToolTip(whole);
+    if (label.accessibleDescription() != whole)
+        label.setAccessibleDescription(whole);
+}
+
 void syncLabel(ControlView& c, const ui::ControlState& s) {
     auto* label = static_cast<ClickLabel*>(c.widget);
     const bool newText = c.fresh || s.text != c.shown.text;
@@ -29,6 +52,8 @@ void syncLabel(ControlView& c, const ui::ControlState& s) {
         setColours(label, label->backgroundRole(), label->foregroundRole(), s);
     if (c.design->autoSize && newText)
         label->resize(label->sizeHint());
+    if (newText)
+        offerWholeText(*label);
 }
 
 void syncTextBox(ControlView& c, const ui::ControlState& s) {
