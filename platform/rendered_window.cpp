@@ -260,7 +260,7 @@ void RenderedWindow::buildMenu(const std::vector<ui::MenuDesign>& items, QWidget
         action->setObjectName(toQString(item.name));
         const std::string name = item.name;
         connect(action, &QAction::triggered, this,
-                [this, name] { dispatch([this, name] { controller_.onMenu(name); }); });
+                [this, name] { dispatch([this, name] { controller_.menuChosen(name); }); });
         menuActions_.emplace(name, action);
     }
 }

@@ -1,5 +1,7 @@
 #include "core/run/menu_design.hpp"
 
+#include "core/run/player_design.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +20,12 @@ struct MenuRow {
 
 constexpr std::string_view item(ui::ControlId id) {
     return id.name();
+}
+
+// A command that leaves a question to ask puts the keyboard on 出題, where Enter asks it.
+constexpr std::string_view focusAfter(std::string_view name) {
+    return name == item(menu::restart) || name == item(menu::reviewMissed) ? item(player::ask)
+                                                                           : std::string_view();
 }
 
 // One row per item in menu order; the level gives the depth.
@@ -79,7 +87,8 @@ std::vector<ui::MenuDesign> playerMenu(ProgramId id) {
                         std::string(row.caption),
                         row.checked,
                         {},
-                        row.enabled});
+                        row.enabled,
+                        std::string(focusAfter(row.name))});
         open.push_back(&into.back().children);
     }
     return bar;

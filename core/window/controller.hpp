@@ -42,6 +42,17 @@ public:
     }
     // A menu item chosen.
     virtual void onMenu(const std::string& /*item*/) {}
+    // A menu item chosen by the user: its command runs, then the keyboard focus goes to the
+    // control its design names, if that control is enabled and shown.
+    void menuChosen(const std::string& item) {
+        onMenu(item);
+        const MenuDesign* chosen = state_.design().findMenu(item);
+        if (!chosen || chosen->focusAfter.empty() || !state_.has(chosen->focusAfter))
+            return;
+        const ControlState& target = state_[chosen->focusAfter];
+        if (target.enabled && target.visible)
+            state_.setFocus(chosen->focusAfter);
+    }
     // An enabled timer fired.
     virtual void onTimer(const std::string& /*timer*/) {}
     // A key typed into a control; `key` is the character code (13 for Enter). Return true

@@ -9,4 +9,22 @@ const ControlDesign* WindowDesign::find(const std::string& control) const {
     return nullptr;
 }
 
+namespace {
+
+const MenuDesign* findIn(const std::vector<MenuDesign>& items, const std::string& item) {
+    for (const MenuDesign& m : items) {
+        if (m.name == item)
+            return &m;
+        if (const MenuDesign* below = findIn(m.children, item))
+            return below;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const MenuDesign* WindowDesign::findMenu(const std::string& item) const {
+    return findIn(menu, item);
+}
+
 } // namespace quiz::ui

@@ -90,6 +90,9 @@ struct MenuDesign {
     bool checked = false;
     std::vector<MenuDesign> children;
     bool enabled = true;
+    // The control that takes the keyboard focus once the item's command has run, when it can
+    // ("" none).
+    std::string focusAfter{};
 };
 
 struct WindowDesign {
@@ -112,6 +115,8 @@ struct WindowDesign {
     std::vector<KeyBinding> keys;
 
     const ControlDesign* find(const std::string& control) const;
+    // The menu item of that name at any depth of the menu tree, or nullptr.
+    const MenuDesign* findMenu(const std::string& item) const;
 };
 
 // Twips per pixel at 96 dots per inch.
