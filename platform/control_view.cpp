@@ -131,8 +131,11 @@ void syncImage(ControlView& c, const ui::ControlState& s, const Scale& scale,
         return;
     }
     const QPixmap pixmap = PictureStore::instance().pixmap(s.picture.source);
-    QSize size = pixmap.isNull() ? QSize(s.picture.width, s.picture.height)
-                                 : pixmap.deviceIndependentSize().toSize();
+    const QSizeF natural = pixmap.isNull() ? QSizeF(s.picture.width, s.picture.height)
+                                           : pixmap.deviceIndependentSize();
+    // A window drawn smaller than designed draws its pictures smaller too.
+    const QSize size = (natural * scale.zoom()).toSize();
+    image->setScaledContents(scale.zoom() != 1.0);
     if (pixmap.isNull())
         image->clear();
     else

@@ -20,11 +20,18 @@ Scale Scale::ofPrimaryScreen() {
 }
 
 int Scale::pixels(int twips) const {
-    return static_cast<int>(std::lround(twips / double(ui::kTwipsPerPixel) * dpi_ / 96.0));
+    return static_cast<int>(std::lround(twips / double(ui::kTwipsPerPixel) * dpi_ / 96.0 * zoom_));
 }
 
 int Scale::twips(int pixels) const {
-    return static_cast<int>(std::lround(pixels * double(ui::kTwipsPerPixel) * 96.0 / dpi_));
+    return static_cast<int>(std::lround(pixels * double(ui::kTwipsPerPixel) * 96.0 / dpi_ / zoom_));
+}
+
+QFont Scale::font(const ui::Font& font) const {
+    QFont f = toQFont(font);
+    if (zoom_ != 1.0)
+        f.setPointSizeF(font.points * zoom_);
+    return f;
 }
 
 QColor toQColor(ui::Colour colour) {

@@ -14,18 +14,26 @@
 namespace quiz::qt {
 
 // Twips to pixels and back for a screen of the given logical resolution (96 dpi: 15 twips to
-// a pixel).
+// a pixel), for a window drawn at `zoom` times its designed size (1 but on a screen too small
+// for the window).
 class Scale {
 public:
-    explicit Scale(double logicalDpi = 96.0) : dpi_(logicalDpi > 0 ? logicalDpi : 96.0) {}
+    explicit Scale(double logicalDpi = 96.0, double zoom = 1.0)
+        : dpi_(logicalDpi > 0 ? logicalDpi : 96.0), zoom_(zoom > 0 ? zoom : 1.0) {}
     // The scale of the primary screen (96 dpi when there is none).
     static Scale ofPrimaryScreen();
+    // The same screen, with the window drawn at `zoom` times its designed size.
+    Scale zoomed(double zoom) const { return Scale(dpi_, zoom); }
+    double zoom() const { return zoom_; }
 
     int pixels(int twips) const;
     int twips(int pixels) const;
+    // A font of a design as this window shows it.
+    QFont font(const ui::Font& font) const;
 
 private:
     double dpi_;
+    double zoom_;
 };
 
 // A colour as Qt shows it; the two desktop colours come from the application palette.

@@ -4,6 +4,7 @@
 #include "platform/key_codes.hpp"
 #include "platform/menu_keyboard.hpp"
 #include "platform/pictures.hpp"
+#include "platform/screen_fit.hpp"
 #include "platform/screen_reader.hpp"
 #include "platform/text_boxes.hpp"
 #include "platform/widgets.hpp"
@@ -58,18 +59,21 @@ RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* hos
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 
-    const QSize clientSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight));
-    client_ = new ClientArea(scale_, clientSize, this);
-    client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setFont(toQFont(d.font));
-    setCentralWidget(client_);
-
     if (!d.menu.empty()) {
         QMenuBar* bar = menuBar();
         bar->setNativeMenuBar(false); // always above the client area, inside the window
         buildMenu(d.menu, bar);
         menuKeyboard_->openOnF10();
     }
+
+    // On a screen too small for the window, everything in its client area is drawn smaller.
+    scale_ = scale_.zoomed(
+        zoomToFit(*this, QSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight))));
+    const QSize clientSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight));
+    client_ = new ClientArea(scale_, clientSize, this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setFont(scale_.font(d.font));
+    setCentralWidget(client_);
     for (const ui::ControlDesign& c : d.controls)
         buildControl(c);
     // Accessible names and label relations from the design.
@@ -238,7 +242,7 @@ void RenderedWindow::buildControl(const ui::ControlDesign& d) {
         w->setObjectName(toQString(name));
         w->setGeometry(pixelRect(scale_, d));
         if (d.font)
-            w->setFont(toQFont(*d.font));
+            w->setFont(scale_.font(*d.font));
     }
     c.widget = w;
     controls_.emplace(name, std::move(c));

@@ -130,8 +130,9 @@ void ClientArea::drawPicture(const QImage& picture, QPoint at, QPainter::Composi
     p.setCompositionMode(mode);
     const QPoint device(qRound(at.x() * ratio_), qRound(at.y() * ratio_));
     // Pictures keep their size in logical pixels; one drawn twice as large (a device pixel
-    // ratio of 2) fills a layer of ratio 2 pixel for pixel.
-    const QSize target = (picture.deviceIndependentSize() * ratio_).toSize();
+    // ratio of 2) fills a layer of ratio 2 pixel for pixel. A window drawn smaller than
+    // designed draws them smaller too.
+    const QSize target = (picture.deviceIndependentSize() * ratio_ * scale_.zoom()).toSize();
     QImage pixels = target == picture.size()
                         ? picture
                         : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
