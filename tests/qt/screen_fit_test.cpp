@@ -16,10 +16,12 @@
 #include "qt_test_support.hpp"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -113,5 +115,24 @@ void ScreenFitTest::everyWindowFitsTheScreen() {
     }
 }
 
-QTEST_MAIN(ScreenFitTest)
+// The offscreen platform reads its screens from a file named in QT_QPA_PLATFORM, and Qt reads
+// that variable as Latin-1: the file is written under the temporary folder, not beside the
+// test, whose path may hold any character.
+int main(int argc, char** argv) {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    const QString config = folder.filePath(QStringLiteral("small-screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("{ \"screens\": [ { \"name\": \"small\", \"width\": 1280, "
+                   "\"height\": 800 } ] }\n") < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    ScreenFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "screen_fit_test.moc"
