@@ -8,7 +8,7 @@
 #include <QString>
 
 #include <cstdio>
-#include <iostream>
+#include <string_view>
 
 namespace quiz {
 
@@ -55,7 +55,11 @@ std::optional<int> handleStartArguments(const std::string& program,
     case StartRequest::Action::Play:
         break;
     }
-    return enterRequestedFolder(request, platform, caption, std::cerr);
+    // Told through stdio: the programs use no iostreams, whose set-up would cost every start.
+    return enterRequestedFolder(request, platform, caption, [](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    });
 }
 
 } // namespace quiz

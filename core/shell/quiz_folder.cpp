@@ -48,14 +48,14 @@ std::optional<std::string> enterQuizFolder(const std::string& folder) {
 }
 
 std::optional<int> enterRequestedFolder(const StartRequest& request, ui::Platform& platform,
-                                        std::string_view caption, std::ostream& errors) {
+                                        std::string_view caption,
+                                        const std::function<void(std::string_view)>& tellError) {
     if (request.action != StartRequest::Action::Play || request.folder.empty())
         return std::nullopt;
     const auto problem = enterQuizFolder(request.folder);
     if (!problem)
         return std::nullopt;
-    errors << *problem << "\nCannot open the quiz folder \"" << request.folder << "\".\n";
-    errors.flush();
+    tellError(*problem + "\nCannot open the quiz folder \"" + request.folder + "\".\n");
     platform.message(*problem, caption);
     return kStartFailure;
 }

@@ -5,8 +5,8 @@
 
 #include "core/window/platform.hpp"
 
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +40,11 @@ std::optional<std::string> enterQuizFolder(const std::string& folder);
 inline constexpr int kStartFailure = 2;
 
 // For a request to play: enters its folder, if it names one. Nothing when the program goes on
-// to play; kStartFailure when the folder cannot be entered, which is told on `errors` (in
-// Japanese and English) and in a message box with the program's `caption`.
+// to play; kStartFailure when the folder cannot be entered, which is told to `tellError` (lines
+// in Japanese and English, for standard error), then in a message box with the program's
+// `caption`.
 std::optional<int> enterRequestedFolder(const StartRequest& request, ui::Platform& platform,
-                                        std::string_view caption, std::ostream& errors);
+                                        std::string_view caption,
+                                        const std::function<void(std::string_view)>& tellError);
 
 } // namespace quiz

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace quiz::testing {
 namespace {
@@ -70,11 +69,10 @@ struct Outcome {
 };
 Outcome start(const std::vector<std::string>& args) {
     FakePlatform platform;
-    std::ostringstream errors;
     Outcome out;
-    out.status = enterRequestedFolder(startRequest("torema", args), platform, "hamon", errors);
+    out.status = enterRequestedFolder(startRequest("torema", args), platform, "hamon",
+                                      [&](std::string_view text) { out.errors += text; });
     out.messages = platform.messages;
-    out.errors = errors.str();
     out.folderAfter = fs::current_path();
     return out;
 }
