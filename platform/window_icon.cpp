@@ -4,25 +4,32 @@
 
 #include <QFile>
 #include <QIconEngine>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quiz::qt {
 
 namespace {
 
-// An icon of square pictures in several sizes, each read only when the icon is first drawn
-// or asked for a picture. Reading them all up front would decode every size when a window is
-// built, though a desktop asks only for what it shows (and a platform without window frames
-// for nothing); once read, the pictures behave as an icon made of the same files.
+// An icon of square pictures in several sizes, each looked for and read only when the icon
+// is first drawn or asked about. Reading them all up front would decode every size when a
+// window is built, though a desktop asks only for what it shows (and a platform without window
+// frames for nothing); once read, the pictures behave as an icon made of the same files, those
+// of the candidate files that exist.
 class SizedFilesIconEngine final : public QIconEngine {
 public:
-    SizedFilesIconEngine(QStringList files, QList<QSize> sizes)
-        : files_(std::move(files)), sizes_(std::move(sizes)) {}
+    SizedFilesIconEngine(QStringList candidates, QList<QSize> sizes)
+        : candidates_(std::move(candidates)), candidateSizes_(std::move(sizes)) {}
 
-    QIconEngine* clone() const override { return new SizedFilesIconEngine(files_, sizes_); }
+    QIconEngine* clone() const override {
+        return new SizedFilesIconEngine(candidates_, candidateSizes_);
+    }
     QString key() const override { return QStringLiteral("SizedFilesIconEngine"); }
-    bool isNull() override { return files_.isEmpty(); }
+    bool isNull() override { return files().isEmpty(); }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        files();
         return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>{};
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -41,45 +48,70 @@ public:
     }
 
 private:
+    // The candidate files that exist, and their sizes.
+    const QStringList& files() {
+        if (!looked_) {
+            looked_ = true;
+            for (qsizetype i = 0; i < candidates_.size(); ++i)
+                if (QFile::exists(candidates_[i])) {
+                    files_.append(candidates_[i]);
+                    sizes_.append(candidateSizes_[i]);
+                }
+        }
+        return files_;
+    }
     const QIcon& icon() {
         if (!read_) {
             read_ = true;
-            for (const QString& file : files_)
+            for (const QString& file : files())
                 icon_.addFile(file);
         }
         return icon_;
     }
 
+    QStringList candidates_;
+    QList<QSize> candidateSizes_;
     QStringList files_;
     QList<QSize> sizes_;
     QIcon icon_;
+    bool looked_ = false;
     bool read_ = false;
 };
+
+// An icon file named by its size, "PREFIX_SIZE.png": the prefix up to the underscore, and the
+// size; nothing for any other name. (Spelt out rather than matched by a regular expression,
+// whose engine would be loaded while every program starts.)
+std::optional<std::pair<QString, int>> sizedName(const QString& asset) {
+    const QString suffix = QStringLiteral(".png");
+    if (!asset.endsWith(suffix))
+        return std::nullopt;
+    const QString stem = asset.chopped(suffix.size());
+    const qsizetype underscore = stem.lastIndexOf(QLatin1Char('_'));
+    const QString digits = stem.mid(underscore + 1);
+    if (underscore < 0 || digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    return std::pair{stem.left(underscore + 1), digits.toInt()};
+}
 
 } // namespace
 
 QIcon iconFor(const std::string& name) {
     const QString asset = picturePath(name.front() == ':' ? name : ":" + name);
-    static const QRegularExpression sized(QStringLiteral("^(.*_)(\\d+)\\.png$"));
-    const QRegularExpressionMatch m = sized.match(asset);
-    if (!m.hasMatch())
+    const std::optional<std::pair<QString, int>> sized = sizedName(asset);
+    if (!sized)
         return QIcon(asset);
-    QStringList files;
-    QList<QSize> sizes;
-    const auto add = [&](const QString& file, int side) {
-        if (QFile::exists(file)) {
-            files.append(file);
-            sizes.append(QSize(side, side));
-        }
-    };
-    add(asset, m.captured(2).toInt());
+    // The asset first, then the other sizes of the same icon; looked for when first needed.
+    QStringList files{asset};
+    QList<QSize> sizes{QSize(sized->second, sized->second)};
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString other = m.captured(1) + QString::number(size) + QStringLiteral(".png");
-        if (other != asset)
-            add(other, size);
+        const QString other = sized->first + QString::number(size) + QStringLiteral(".png");
+        if (other != asset) {
+            files.append(other);
+            sizes.append(QSize(size, size));
+        }
     }
-    if (files.isEmpty())
-        return QIcon(asset);
     return QIcon(new SizedFilesIconEngine(std::move(files), std::move(sizes)));
 }
 
