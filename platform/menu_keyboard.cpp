@@ -2,21 +2,21 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 
 namespace quiz::qt {
 
-MenuKeyboard::MenuKeyboard(QMainWindow& window) : QObject(&window), window_(window) {}
+MenuKeyboard::MenuKeyboard(QWidget& window) : QObject(&window), window_(window) {}
 
-void MenuKeyboard::openOnF10() {
+void MenuKeyboard::openOnF10(QMenuBar& bar) {
+    bar_ = &bar;
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window_);
     connect(f10, &QShortcut::activated, this, [this] { open(); });
 }
 
 void MenuKeyboard::open() {
-    QMenuBar* bar = qobject_cast<QMenuBar*>(window_.menuWidget());
+    QMenuBar* bar = bar_;
     if (!bar || !bar->isVisible() || bar->actions().isEmpty())
         return;
     if (QApplication::focusWidget() != bar)
@@ -30,9 +30,9 @@ void MenuKeyboard::open() {
 }
 
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.menuWidget() && event->type() == QEvent::KeyPress &&
+    if (bar_ && watched == bar_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        auto* bar = static_cast<QMenuBar*>(window_.menuWidget());
+        QMenuBar* bar = bar_;
         bar->setActiveAction(nullptr);
         if (return_ && return_->isEnabled() && return_->isVisible())
             return_->setFocus(Qt::MenuBarFocusReason);

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QMainWindow;
+class QMenuBar;
 class QWidget;
 
 namespace quiz::qt {
@@ -14,10 +14,10 @@ namespace quiz::qt {
 class MenuKeyboard final : public QObject {
 public:
     // For `window`, which owns it.
-    explicit MenuKeyboard(QMainWindow& window);
+    explicit MenuKeyboard(QWidget& window);
 
-    // F10 takes the keyboard to the menu bar, as Alt alone does; for a window with a menu.
-    void openOnF10();
+    // F10 takes the keyboard to `bar`, the window's menu bar, as Alt alone does.
+    void openOnF10(QMenuBar& bar);
     // Takes the keyboard to the menu bar, its first item highlighted; nothing without one.
     void open();
 
@@ -25,7 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMainWindow& window_;
+    QWidget& window_;
+    QPointer<QMenuBar> bar_;   // the window's menu bar, when it has one
     QPointer<QWidget> return_; // where the focus goes back from the menu bar
     bool filtered_ = false;
 };

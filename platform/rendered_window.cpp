@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtDebug>
 
 #include <exception>
@@ -48,8 +49,9 @@ Qt::Alignment alignmentOf(ui::Align align) {
 } // namespace
 
 RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* host, QWidget* parent)
-    : QMainWindow(parent), controller_(controller), host_(host), scale_(Scale::ofPrimaryScreen()),
+    : QWidget(parent), controller_(controller), host_(host), scale_(Scale::ofPrimaryScreen()),
       menuKeyboard_(new MenuKeyboard(*this)) {
+    presentAsWindows(staticMetaObject.className());
     const ui::WindowDesign& d = controller_.state().design();
     setObjectName(toQString(d.name));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,21 +61,26 @@ RenderedWindow::RenderedWindow(ui::WindowController& controller, WindowHost* hos
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 
+    // The menu bar, then the client area below it, edge to edge.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
     if (!d.menu.empty()) {
-        QMenuBar* bar = menuBar();
-        bar->setNativeMenuBar(false); // always above the client area, inside the window
-        buildMenu(d.menu, bar);
-        menuKeyboard_->openOnF10();
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false); // always above the client area, inside the window
+        frame->setMenuBar(menuBar_);
+        buildMenu(d.menu, menuBar_);
+        menuKeyboard_->openOnF10(*menuBar_);
     }
 
     // On a screen too small for the window, everything in its client area is drawn smaller.
-    scale_ = scale_.zoomed(
-        zoomToFit(*this, QSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight))));
+    scale_ = scale_.zoomed(zoomToFit(
+        *this, menuBar_, QSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight))));
     const QSize clientSize(scale_.pixels(d.clientWidth), scale_.pixels(d.clientHeight));
     client_ = new ClientArea(scale_, clientSize, this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setFont(scale_.font(d.font));
-    setCentralWidget(client_);
+    frame->addWidget(client_);
     for (const ui::ControlDesign& c : d.controls)
         buildControl(c);
     // Accessible names and label relations from the design.
@@ -332,12 +339,12 @@ void RenderedWindow::sync() {
 
 void RenderedWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The menu key outside a text box opens the window's menu.
-    if (event->reason() == QContextMenuEvent::Keyboard && menuWidget()) {
+    if (event->reason() == QContextMenuEvent::Keyboard && menuBar_) {
         event->accept();
         menuKeyboard_->open();
         return;
     }
-    QMainWindow::contextMenuEvent(event);
+    QWidget::contextMenuEvent(event);
 }
 
 void RenderedWindow::syncMenus() {
@@ -371,7 +378,7 @@ void RenderedWindow::applyFocus(const std::string& name) {
 }
 
 void RenderedWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
     keepEmptyCaption(*this); // the window system has just been given Qt's own title
     if (firstFocusDone_ || closed_)
         return;
@@ -391,7 +398,7 @@ void RenderedWindow::showEvent(QShowEvent* event) {
 }
 
 void RenderedWindow::setVisible(bool visible) {
-    QMainWindow::setVisible(visible);
+    QWidget::setVisible(visible);
     if (visible)
         keepEmptyCaption(*this);
 }
@@ -430,7 +437,7 @@ bool RenderedWindow::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void RenderedWindow::dispatch(const std::function<void()>& handler) {

@@ -7,7 +7,7 @@
 #include "platform/control_view.hpp"
 #include "platform/convert.hpp"
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QTimer;
 
 namespace quiz::qt {
@@ -35,7 +36,7 @@ public:
     virtual void closedByUser(RenderedWindow& window) = 0;
 };
 
-class RenderedWindow : public QMainWindow {
+class RenderedWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and shows the controller's state in it (it is not shown yet). Without
@@ -65,6 +66,8 @@ public:
     QWidget* control(const std::string& name) const;
     QTimer* timer(const std::string& name) const;
     QAction* menuAction(const std::string& item) const;
+    // The menu bar above the client area; nullptr for a window without a menu.
+    QMenuBar* menuBar() const { return menuBar_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +90,7 @@ private:
     WindowHost* host_;
     Scale scale_;
     MenuKeyboard* menuKeyboard_; // owned by the window
+    QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     std::map<std::string, ControlView> controls_;
     std::map<std::string, QAction*> menuActions_;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -47,11 +47,10 @@ QMargins expectedFrame(const QWidget& window) {
                     0);
 }
 
-double zoomToFit(const QMainWindow& window, QSize client) {
+double zoomToFit(const QWidget& window, const QMenuBar* bar, QSize client) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1.0;
-    const QWidget* bar = window.menuWidget();
     const auto menuHeight = [bar](int width) {
         if (!bar)
             return 0;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QMainWindow;
+class QMenuBar;
 class QWidget;
 
 namespace quiz::qt {
@@ -23,8 +23,8 @@ double fittingZoom(QSize client, const std::function<int(int)>& menuHeight, QMar
 // there is one, else room for a title bar of the style.
 QMargins expectedFrame(const QWidget& window);
 
-// The zoom at which `window`, with its menu bar built and a client area of `client` pixels as
-// designed, fits the primary screen.
-double zoomToFit(const QMainWindow& window, QSize client);
+// The zoom at which `window`, with its menu bar `bar` built (nullptr: none) and a client area of
+// `client` pixels as designed, fits the primary screen.
+double zoomToFit(const QWidget& window, const QMenuBar* bar, QSize client);
 
 } // namespace quiz::qt

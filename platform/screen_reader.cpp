@@ -3,6 +3,7 @@
 #include "platform/convert.hpp"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace quiz::qt {
@@ -21,6 +22,29 @@ void nameForScreenReaders(QWidget& widget, const ui::ControlDesign& control,
     caption->setBuddy(&widget);
     if (control.kind != ui::ControlKind::Label)
         widget.setAccessibleName(toQString(window.find(control.labelledBy)->caption));
+}
+
+namespace {
+
+QString& windowClass() {
+    static QString name;
+    return name;
+}
+
+QAccessibleInterface* windowInterface(const QString& key, QObject* object) {
+    if (key != windowClass() || !object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+void presentAsWindows(const char* className) {
+    if (!windowClass().isEmpty())
+        return;
+    windowClass() = QString::fromLatin1(className);
+    QAccessible::installFactory(windowInterface);
 }
 
 void announce(QWidget& widget) {

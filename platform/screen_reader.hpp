@@ -16,4 +16,9 @@ void nameForScreenReaders(QWidget& widget, const ui::ControlDesign& control,
 // Tells screen readers that a control has just appeared or changed its text.
 void announce(QWidget& widget);
 
+// Screen readers hear the top-level widgets of the class named `className` as windows (frames),
+// as they hear a main window; a plain widget would be a mere part of the application to them.
+// Once is enough.
+void presentAsWindows(const char* className);
+
 } // namespace quiz::qt

@@ -68,6 +68,7 @@ class AccessTest : public QObject {
 private slots:
     void initTestCase() { setUpApplication(*qApp); }
 
+    void windowsAreFramesNamedByTheirCaption();
     void boxesAreNamedByTheirLabels();
     void valueLabelsKeepTheirValueAndPointToTheirCaption();
     void picturesSayTheirText();
@@ -75,6 +76,27 @@ private slots:
     void unmarkedOptionButtonIsAnEmptyRing();
     void beepFallsBackToTheBellWithoutASoundServer();
 };
+
+// Each window is a window (a frame) to a screen reader, named by its caption, with its menu bar
+// and client area inside.
+void AccessTest::windowsAreFramesNamedByTheirCaption() {
+    for (const ui::WindowDesign* design : {&trueFalseEditorDesign(), &trueFalsePlayerDesign()}) {
+        RecordingController c(*design);
+        c.state().caption = "ことばのクイズ";
+        RenderedWindow w(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&w);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("ことばのクイズ"));
+        QStringList roles;
+        for (int i = 0; i < iface->childCount(); ++i)
+            roles << QString::number(int(iface->child(i)->role()));
+        QVERIFY(roles.contains(QString::number(int(QAccessible::Client))));
+        QCOMPARE(roles.contains(QString::number(int(QAccessible::MenuBar))), !design->menu.empty());
+    }
+}
 
 void AccessTest::boxesAreNamedByTheirLabels() {
     RecordingController c(trueFalseEditorDesign());

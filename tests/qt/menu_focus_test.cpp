@@ -115,7 +115,7 @@ void answerWrongly(ProgramId id, RenderedWindow& player) {
 // Chooses a top-level item of the window's menu bar with the mouse, or with the keyboard: F10,
 // then the arrows, then Enter.
 void chooseInMenuBar(RenderedWindow& window, QAction* item, bool byKeyboard) {
-    auto* bar = qobject_cast<QMenuBar*>(window.menuWidget());
+    QMenuBar* bar = window.menuBar();
     if (!byKeyboard) {
         clickThroughWindow(bar, bar->actionGeometry(item).center());
         return;
