@@ -1,5 +1,6 @@
 #include "platform/qt_platform.hpp"
 
+#include "core/window/work_ahead.hpp"
 #include "platform/pictures.hpp"
 #include "platform/window_placement.hpp"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +16,15 @@
 
 namespace quiz::qt {
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() {
+    // Work done ahead goes to Qt's pool of worker threads, made when first asked for.
+    ui::setWorkAheadRunner(
+        [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); });
+}
 
 QtPlatform::~QtPlatform() {
+    ui::setWorkAheadRunner({});
+    QThreadPool::globalInstance()->waitForDone();
     for (const QPointer<RenderedWindow>& w : windows_)
         if (w) {
             w->closeQuietly();

@@ -5,14 +5,18 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <mutex>
 
 namespace quiz {
 namespace {
 
-// The ICU objects, made once on first use: nothing of ICU runs while a program starts.
+// The ICU objects, made once on first use (or when gentle judging is made ready ahead, on
+// another thread): nothing of ICU runs while a program starts. The normaliser may be used from
+// any thread; the transliterator, one at a time.
 struct Folders {
     const icu::Normalizer2* nfkc = nullptr; // owned by ICU
     std::unique_ptr<icu::Transliterator> toHiragana;
+    std::mutex transliterating;
 
     Folders() {
         UErrorCode status = U_ZERO_ERROR;
@@ -55,7 +59,10 @@ std::string foldForGentleMatch(std::string_view text) {
     if (U_FAILURE(status))
         return std::string(text);
     folded.foldCase();
-    f.toHiragana->transliterate(folded);
+    {
+        const std::lock_guard<std::mutex> one(f.transliterating);
+        f.toHiragana->transliterate(folded);
+    }
     int32_t start = 0;
     int32_t end = folded.length();
     while (start < end && isBlank(folded.charAt(start)))
@@ -65,6 +72,12 @@ std::string foldForGentleMatch(std::string_view text) {
     std::string out;
     folded.tempSubStringBetween(start, end).toUTF8String(out);
     return out;
+}
+
+void prepareGentleMatch() {
+    static std::once_flag once;
+    // Folding a text of every kind it changes runs each part of ICU a judgement uses.
+    std::call_once(once, [] { (void)foldForGentleMatch(" ＡＢＣ ﾄｳｷｮｳ トウキョウ　"); });
 }
 
 } // namespace quiz

@@ -14,4 +14,9 @@ namespace quiz {
 // apart from ~. When ICU cannot make its objects the text comes back unchanged.
 std::string foldForGentleMatch(std::string_view text);
 
+// Makes ICU's objects for gentle judging and runs them once, so that the first gentle judgement
+// does not wait for them (some 25 ms). Safe on any thread, alongside judging, any number of
+// times; what a judgement decides does not change.
+void prepareGentleMatch();
+
 } // namespace quiz

@@ -2,6 +2,8 @@
 
 #include "core/records/write_journal.hpp"
 #include "core/run/menu_design.hpp"
+#include "core/window/work_ahead.hpp"
+#include "kinds/free_answer/gentle_match.hpp"
 
 #include <string_view>
 
@@ -36,6 +38,9 @@ bool saveJudging(FileSystem& fs, Judging judging) {
 void showJudging(ui::WindowState& window, Judging judging) {
     window.setMenuChecked(menu::exactJudging, judging == Judging::Exact);
     window.setMenuChecked(menu::gentleJudging, judging == Judging::Gentle);
+    // Chosen or restored, gentle judging gets ready ahead of the first answer.
+    if (judging == Judging::Gentle)
+        ui::workAhead(prepareGentleMatch);
 }
 
 std::optional<Judging> judgingItem(const std::string& item) {

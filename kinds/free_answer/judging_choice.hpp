@@ -24,7 +24,8 @@ Judging readJudging(FileSystem& fs);
 // Replaces the file with the choice; false when it cannot be written.
 bool saveJudging(FileSystem& fs, Judging judging);
 
-// Puts the check mark on the item of `judging` and takes it off the other.
+// Puts the check mark on the item of `judging` and takes it off the other. Gentle judging is
+// made ready ahead of the first answer (`prepareGentleMatch`, where the platform works ahead).
 void showJudging(ui::WindowState& window, Judging judging);
 
 // The judging an item of "判定" chooses; nothing for any other item.
