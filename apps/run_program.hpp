@@ -19,6 +19,8 @@ namespace quiz {
 template <typename Assembly> int runProgram(ProgramId id, int argc, char** argv) {
     QApplication app(argc, argv); // takes out Qt's own options, such as -platform
     qt::setUpApplication(app);
+    // Its windows belong to its menu entry: the desktop shows the entry's icon and name for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIZKIT_DESKTOP_ID));
     qt::QtPlatform platform;
     const std::string program = argc > 0 ? argv[0] : "";
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);

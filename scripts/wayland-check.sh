@@ -104,6 +104,12 @@ for program in torema sorena nobuta; do
   try "$program" "$work/$program-sample" sample
   mkdir -p "$work/$program-unnamed"
   try "$program" "$work/$program-unnamed" unnamed
+  # The program itself names its windows by its menu entry's id, so that the desktop shows the
+  # entry's icon and name for them; it is ended once its title window is up.
+  (cd "$work/$program-sample" && WAYLAND_DEBUG=client timeout 5 "$build/apps/$program" \
+    >/dev/null 2>"$work/$program-app.wayland") || true
+  check "$program tells the compositor its menu entry's id" \
+    grep -q -E "set_app_id\(\"[a-z0-9.]+\.$program\"\)" "$work/$program-app.wayland"
 done
 
 if [ "$failures" -gt 0 ]; then
