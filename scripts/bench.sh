@@ -43,7 +43,8 @@ bash scripts/install-deps.sh libbenchmark-dev hyperfine valgrind time
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DQUIZKIT_BENCHMARKS=ON -DQUIZKIT_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target bench_records bench_settings bench_programs \
-  bench_quiztool bench_seed quiztool torema_startup sorena_startup nobuta_startup startup_floor
+  bench_quiztool bench_seed bench_first_judgement quiztool torema_startup sorena_startup \
+  nobuta_startup startup_floor
 
 bin=$build/bench
 quiztool=$build/tools/quiztool
@@ -158,20 +159,33 @@ done
 
 echo
 echo "== Peak resident memory at the painted title window (/usr/bin/time -v), median of $rss_runs runs"
-rss() { # BINARY -> KiB
-  for _ in $(seq "$rss_runs"); do
-    (cd "$work" && "${hi[@]}" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1)
-    awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt"
-  done | median
+# Side by side: each round measures the floor and the three programs one after the other.
+rss_of() { # BINARY -> KiB
+  (cd "$work" && "${hi[@]}" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1)
+  awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt"
 }
-floor_kib=$(rss "$bin/startup_floor")
+for _ in $(seq "$rss_runs"); do
+  for p in floor torema sorena nobuta; do
+    binary="$bin/${p}_startup"
+    [ "$p" = floor ] && binary="$bin/startup_floor"
+    rss_of "$binary" >>"$out/rss-$p.txt"
+  done
+done
+floor_kib=$(median <"$out/rss-floor.txt")
 info "peak memory floor" "$floor_kib" KiB
 for p in torema sorena nobuta; do
-  kib=$(rss "$bin/${p}_startup")
+  kib=$(median <"$out/rss-$p.txt")
   info "peak memory $p" "$kib" KiB
   check "peak memory $p / floor" "$(awk -v a="$kib" -v b="$floor_kib" 'BEGIN { printf "%.2f", a / b }')" \
-    "x" 1.3 "<="
+    "x" 1.1 "<="
 done
+
+echo
+echo "== torema's first gentle judgement (each run in a fresh process; median of 15 runs)"
+"${hi[@]}" "$bin/bench_first_judgement" 15 | tee "$out/first-judgement.txt"
+check "first gentle judgement, made ready ahead" \
+  "$(sed -n 's/^first gentle judgement, made ready ahead: \([0-9.]*\) ms$/\1/p' \
+    "$out/first-judgement.txt")" ms 10 "<"
 
 echo
 echo "== Budgets of the headless programs and quiztool (median wall time)"
