@@ -21,7 +21,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   xvfb xauth xdotool x11-apps imagemagick locales gettext
-  lintian appstream desktop-file-utils devscripts
+  lintian appstream desktop-file-utils devscripts poppler-utils
   qt6-translations-l10n qt6-wayland libcanberra0 libcanberra-pulse libcanberra-dev
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi weston
   nodejs

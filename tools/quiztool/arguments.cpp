@@ -12,7 +12,8 @@ constexpr const char* kKinds = N_("torema, sorena or nobuta");
 
 bool takesValue(const std::string& option) {
     return option == "--dir" || option == "--count" || option == "--name" ||
-           option == "--encoding" || option == "--format" || option == "--output" || option == "-o";
+           option == "--encoding" || option == "--format" || option == "--output" ||
+           option == "-o" || option == "--shuffle" || option == "--paper";
 }
 
 // Checks and takes the options of export and import; the problem when they do not fit.
@@ -21,7 +22,7 @@ std::optional<std::string> exportOptions(Invocation& inv,
                                          const std::optional<std::string>& format,
                                          const std::optional<std::string>& output) {
     const bool exporting = inv.command == Command::Export;
-    if (!exporting && (inv.byteOrderMark || format || output))
+    if (!exporting && (inv.byteOrderMark || format || (output && inv.command != Command::Print)))
         return fill(tr("{1} belongs to the export command"), {inv.byteOrderMark ? "--bom"
                                                               : format          ? "--format"
                                                                                 : "--output"});
@@ -50,6 +51,39 @@ std::optional<std::string> exportOptions(Invocation& inv,
         if (output->empty())
             return tr("--output needs a file name");
         inv.outputPath = *output;
+    }
+    return std::nullopt;
+}
+
+// Checks and takes the options of print; the problem when they do not fit.
+std::optional<std::string> printOptions(Invocation& inv, bool answers,
+                                        const std::optional<std::string>& shuffle,
+                                        const std::optional<std::string>& paper) {
+    if (inv.command != Command::Print) {
+        if (answers || shuffle || paper)
+            return fill(tr("{1} belongs to the print command"), {answers   ? "--answers"
+                                                                 : shuffle ? "--shuffle"
+                                                                           : "--paper"});
+        return std::nullopt;
+    }
+    inv.answerKey = answers;
+    if (inv.outputPath.empty())
+        return tr("print needs -o FILE, the PDF to write");
+    if (paper) {
+        const auto p = paperByName(*paper);
+        if (!p)
+            return fill(tr("unknown paper '{1}' (a4, b5 or letter)"), {*paper});
+        inv.paper = *p;
+    }
+    if (shuffle) {
+        if (inv.program != quiz::ProgramId::Nobuta)
+            return tr("--shuffle orders the choices of nobuta's questions");
+        const bool digits = !shuffle->empty() && shuffle->size() <= 10 &&
+                            shuffle->find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoull(*shuffle) > UINT32_MAX)
+            return fill(tr("--shuffle needs a whole number from 0 to {1}, not '{2}'"),
+                        {std::to_string(UINT32_MAX), *shuffle});
+        inv.shuffleSeed = static_cast<std::uint32_t>(std::stoull(*shuffle));
     }
     return std::nullopt;
 }
@@ -91,6 +125,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     std::optional<std::string> encoding;
     std::optional<std::string> format;
     std::optional<std::string> output;
+    std::optional<std::string> shuffle;
+    std::optional<std::string> paper;
+    bool answers = false;
     bool help = false;
     bool version = false;
     bool enable = false;
@@ -118,6 +155,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             inv.byteOrderMark = true;
             continue;
         }
+        if (arg == "--answers") {
+            answers = true;
+            continue;
+        }
         if (arg == "--enable" || arg == "--csv") {
             (arg == "--enable" ? enable : csv) = true;
             continue;
@@ -140,6 +181,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                                            : option == "--name"     ? inv.name
                                            : option == "--encoding" ? encoding
                                            : option == "--format"   ? format
+                                           : option == "--shuffle"  ? shuffle
+                                           : option == "--paper"    ? paper
                                                                     : output;
         if (slot)
             return {std::nullopt, fill(tr("{1} is given twice"), {option})};
@@ -170,6 +213,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         extra = 1;
     } else if (command == "results") {
         inv.command = Command::Results;
+    } else if (command == "print") {
+        inv.command = Command::Print;
     } else {
         return {std::nullopt, fill(tr("unknown command '{1}'"), {command})};
     }
@@ -197,6 +242,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                   : csv  ? ResultsAction::Csv
                          : ResultsAction::Summary;
     if (auto problem = exportOptions(inv, encoding, format, output))
+        return {std::nullopt, std::move(*problem)};
+    if (auto problem = printOptions(inv, answers, shuffle, paper))
         return {std::nullopt, std::move(*problem)};
     if (auto problem = headerOptionProblem(inv))
         return {std::nullopt, std::move(*problem)};

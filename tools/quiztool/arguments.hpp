@@ -6,15 +6,17 @@
 #include "core/records/quiz_header.hpp"
 #include "tools/quiztool/results.hpp"
 #include "tools/quiztool/text_encoding.hpp"
+#include "tools/quiztool/worksheet.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quiztool {
 
-enum class Command { Help, Version, Export, Import, Header, Show, Results };
+enum class Command { Help, Version, Export, Import, Header, Show, Results, Print };
 
 enum class ExportFormat { Csv, Gift };
 
@@ -31,7 +33,11 @@ struct Invocation {
     bool byteOrderMark = false;                     // export: --bom
     ExportFormat format = ExportFormat::Csv;        // export: --format
     std::string outputPath;                         // export: -o/--output; empty: standard output
+                                                    // print: -o/--output, the PDF
     ResultsAction results = ResultsAction::Summary; // results: --enable, --csv
+    bool answerKey = false;                         // print: --answers
+    std::optional<std::uint32_t> shuffleSeed;       // print: --shuffle
+    Paper paper = Paper::A4;                        // print: --paper
 };
 
 struct ParsedArguments {

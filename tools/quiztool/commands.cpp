@@ -35,6 +35,8 @@ int execute(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, std::
         return showQuestion(inv, fs, out, err);
     case Command::Results:
         return results(inv.results, inv.program, inv.dir, fs, out, err);
+    case Command::Print:
+        return printWorksheet(inv, fs, err);
     }
     return kExitUsageError;
 }

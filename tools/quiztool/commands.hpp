@@ -31,6 +31,9 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
                std::ostream& err);
 int showQuestion(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err);
 int header(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err);
+int printWorksheet(const Invocation& inv, quiz::FileSystem& fs, std::ostream& err);
+// The help paragraph of print.
+std::string printHelp();
 
 // Runs one command on the files of `fs`, reading standard input (import -) from `in`, writing
 // its results to `out` and its errors and warnings to `err`; returns the exit status.

@@ -112,7 +112,7 @@ std::string helpText() {
               "                    out; what is not given keeps its stored value).\n"
               "  show KIND N       Print question N, one 'field: value' line per column.\n"
               "  help              Print this help.\n") +
-           "\n" + resultsHelp() + "\n" +
+           printHelp() + "\n" + resultsHelp() + "\n" +
            tr("Options (they may stand anywhere on the line):\n"
               "  --dir D           The folder that holds the quiz files.\n"
               "  --encoding E      utf-8 or cp932 (code page 932). import: read the CSV in E;\n"

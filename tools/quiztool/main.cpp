@@ -3,6 +3,9 @@
 #include "core/records/file_system.hpp"
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/messages.hpp"
+#ifdef QUIZTOOL_PRINTS_PDF
+#include "tools/worksheet_pdf/worksheet_pdf.hpp"
+#endif
 
 #include <filesystem>
 #include <iostream>
@@ -12,6 +15,9 @@
 
 int main(int argc, char** argv) {
     quiztool::setUpMessages();
+#ifdef QUIZTOOL_PRINTS_PDF
+    quiztool::setWorksheetPrinter(&quiz::worksheet_pdf::drawWorksheet);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     const quiztool::ParsedArguments parsed = quiztool::parseArguments(args);
     if (!parsed.invocation) {

@@ -1,0 +1,74 @@
+// quiztool print: a worksheet of the quiz's questions, and with --answers its answer key, as
+// PDF (the sheet: worksheet.hpp; the drawing: tools/worksheet_pdf).
+
+#include "tools/quiztool/commands.hpp"
+#include "tools/quiztool/messages.hpp"
+#include "tools/quiztool/output_guard.hpp"
+#include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/worksheet.hpp"
+
+namespace quiztool {
+namespace {
+
+WorksheetPrinter printer = nullptr;
+
+} // namespace
+
+void setWorksheetPrinter(WorksheetPrinter p) {
+    printer = p;
+}
+
+WorksheetPrinter worksheetPrinter() {
+    return printer;
+}
+
+std::string printHelp() {
+    return fill(
+        tr("  print KIND -o FILE [--answers] [--shuffle SEED] [--paper P]\n"
+           "                    Write a worksheet to print as the PDF FILE: the quiz name,\n"
+           "                    a line for the learner's name and class, and the present\n"
+           "                    questions numbered, each with its picture and room for the\n"
+           "                    answer (a box to write in, ○ and × to tick, or the choices\n"
+           "                    labelled ア イ ウ). --answers adds the answer key, with the\n"
+           "                    explanations, on pages of its own after the questions.\n"
+           "                    --shuffle SEED orders each question's choices by the number\n"
+           "                    SEED (0 to {1}); the same SEED gives the same order\n"
+           "                    again. --paper is a4 (the default), b5 (JIS B5) or letter.\n"),
+        {std::to_string(UINT32_MAX)});
+}
+
+int printWorksheet(const Invocation& inv, quiz::FileSystem& fs, std::ostream& err) {
+    if (!printer) {
+        err << tr("quiztool: print is not available in this build, which was made without Qt")
+            << '\n';
+        return kExitDataError;
+    }
+    if (!outputIsFree(fs, inv.dir, inv.outputPath, err))
+        return kExitDataError;
+    const WorksheetOptions options{inv.answerKey, inv.shuffleSeed};
+    const auto sheet = readWorksheet(inv.program, inv.dir, options, fs, err);
+    if (!sheet)
+        return kExitDataError;
+    if (sheet->items.empty()) {
+        err << fill(tr("quiztool: {1} holds no question to print; nothing was written"),
+                    {inDir(inv.dir, layoutOf(inv.program).files[0].path)})
+            << '\n';
+        return kExitDataError;
+    }
+    const PdfOutcome pdf = printer(*sheet, inv.paper);
+    if (!pdf.bytes) {
+        err << (pdf.problem == PdfProblem::NoJapaneseFont
+                    ? tr("quiztool: no font with Japanese characters was found to print in; "
+                         "install the IPA Gothic font (fonts-ipafont-gothic)")
+                    : tr("quiztool: the worksheet could not be drawn"))
+            << '\n';
+        return kExitDataError;
+    }
+    if (!fs.replace(inv.outputPath, *pdf.bytes)) {
+        err << fill(tr("quiztool: cannot write {1}"), {inv.outputPath}) << '\n';
+        return kExitDataError;
+    }
+    return kExitOk;
+}
+
+} // namespace quiztool
