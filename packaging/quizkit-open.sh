@@ -11,6 +11,11 @@
 #                                         a new quiz: the folder NAME in the program's home,
 #                                         made when missing; without NAME the program asks
 #        quizkit-open PROGRAM FOLDER      the folder FOLDER
+#        quizkit-open PROGRAM --print     no program: the worksheet to print of the folder opened
+#                                         last (else the program's home) as two PDF files in
+#                                         that folder, FOLDERNAME-問題.pdf (the questions) and
+#                                         FOLDERNAME-解答.pdf (with the answer key), made by
+#                                         quiztool print; a dialog tells where they are
 # PROGRAM is torema, sorena or nobuta. The folder a program is opened in is remembered for
 # the next plain start, per program, in $XDG_CONFIG_HOME/quizkit/last-folder-PROGRAM
 # (~/.config when XDG_CONFIG_HOME is not set); a remembered folder that is gone is forgotten.
@@ -59,9 +64,10 @@ say() {
 }
 
 # Shows TEXT in a dialog on the desktop, with the desktop's own dialog tool where there is one
-# (kdialog under KDE, else zenity), else with xmessage; nothing without a display.
+# (kdialog under KDE, else zenity), else with xmessage; nothing without a display. KIND is error
+# (the default) or info: showDialog TEXT [KIND]
 showDialog() {
-  local text=$1 title=${program:-quizkit} tool tools=(zenity kdialog xmessage)
+  local text=$1 kind=${2:-error} title=${program:-quizkit} tool tools=(zenity kdialog xmessage)
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || return 0
   case ":${XDG_CURRENT_DESKTOP:-}:" in
     *:KDE:*) tools=(kdialog zenity xmessage) ;;
@@ -69,8 +75,14 @@ showDialog() {
   for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || continue
     case "$tool" in
-      zenity) zenity --error --title="$title" --no-markup --text="$text" ;;
-      kdialog) kdialog --title "$title" --error "$text" ;;
+      zenity) zenity "--$kind" --title="$title" --no-markup --text="$text" ;;
+      kdialog)
+        if [ "$kind" = info ]; then
+          kdialog --title "$title" --msgbox "$text"
+        else
+          kdialog --title "$title" --error "$text"
+        fi
+        ;;
       xmessage) xmessage -center -title "$title" -buttons OK:0 -default OK "$text" ;;
     esac >/dev/null 2>&1 || true
     return 0
@@ -171,6 +183,28 @@ openIn() {
   exec "$binary" -- "$folder"
 }
 
+# Makes the worksheet of FOLDER and tells where it is, or why it is not: printWorksheet FOLDER
+printWorksheet() {
+  local folder=$1 quiztool="$prefix/bin/quiztool" name sheet key report told
+  name=$(basename -- "$folder")
+  sheet="$folder/$name-問題.pdf"
+  key="$folder/$name-解答.pdf"
+  # The second run tells the same notes (a picture that is missing, ...) as the first.
+  if ! report=$("$quiztool" --dir "$folder" print "$program" -o "$sheet" 2>&1 >/dev/null) ||
+    ! report=$("$quiztool" --dir "$folder" print "$program" --answers -o "$key" 2>&1 >/dev/null); then
+    say "could not make the worksheet of $folder: $report" \
+      "$folder の印刷用PDFを作れませんでした: $report"
+    showDialog "$(inLanguage "could not make the worksheet of $folder: $report" \
+      "$folder の印刷用PDFを作れませんでした: $report")"
+    exit 1
+  fi
+  told=$(inLanguage "The worksheet to print is in $sheet, the same with the answer key in $key." \
+    "印刷用PDFを作りました。問題は $sheet、解答つきは $key です。")
+  [ -z "$report" ] || told+=$'\n\n'"$report"
+  echo "$told"
+  showDialog "$told" info
+}
+
 case "${1:-}" in
   "")
     if [ -f "$memo" ]; then
@@ -208,6 +242,19 @@ case "${1:-}" in
     prepareHome
     makeFolder "$home/$name"
     openIn "$home/$name"
+    ;;
+  --print)
+    [ $# -eq 1 ] || refuse "--print takes no more arguments" "--print のあとには何も指定できません"
+    folder=""
+    if [ -f "$memo" ]; then
+      folder=$(cat "$memo")
+      [ -n "$folder" ] && [ -d "$folder" ] || folder=""
+    fi
+    if [ -z "$folder" ]; then
+      prepareHome
+      folder=$home
+    fi
+    printWorksheet "$folder"
     ;;
   -*)
     refuse "unknown option $1" "$1 というオプションはありません"

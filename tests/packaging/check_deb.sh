@@ -188,10 +188,11 @@ for program in "${programs[@]}"; do
   expect Categories "Education;Amusement;"
   # The window is the program's own (its class is the program's name, not the entry's id).
   expect StartupWMClass "$program"
-  expect Actions "open-folder;new-quiz;"
-  # The actions: the launcher with the folder chooser, and with a new quiz's name.
+  expect Actions "open-folder;new-quiz;print;"
+  # The actions: the launcher with the folder chooser, with a new quiz's name, and making the
+  # worksheet to print.
   for action in "open-folder:Name[ja]=クイズフォルダを開く…:--choose" \
-    "new-quiz:Name[ja]=新しいクイズ…:--new"; do
+    "new-quiz:Name[ja]=新しいクイズ…:--new" "print:Name[ja]=印刷用PDFを作る:--print"; do
     IFS=: read -r id name option <<<"$action"
     group=$(awk -v group="[Desktop Action $id]" '$0 == group { on = 1; next }
       /^\[/ { on = 0 } on' "$entry")

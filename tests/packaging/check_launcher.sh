@@ -308,6 +308,40 @@ for locale in C.UTF-8 ja_JP.UTF-8; do
   [ -z "$dialogs" ] || fail "LANG=$locale, memo not written: a dialog showed $dialogs"
 done
 
+# --- the worksheet to print ---------------------------------------------------------------
+# quiztool makes it, as two PDF files in the folder opened last; a dialog tells where.
+if "$quiztool" --dir "$scratch" print sorena -o "$scratch/probe.pdf" 2>&1 |
+  grep -q "not available in this build"; then
+  echo "note: this quiztool was built without Qt: the worksheet is not checked"
+else
+  launch nobuta --print
+  sheet="$quizzes/nobuta/nobuta-問題.pdf"
+  key="$quizzes/nobuta/nobuta-解答.pdf"
+  [ "$status" -eq 0 ] || fail "--print: status $status"$'\n'"$(cat "$scratch/out")"
+  [ -z "$started" ] || fail "--print started the program in $started"
+  for pdf in "$sheet" "$key"; do
+    [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "--print: $pdf is not a PDF"
+  done
+  told="The worksheet to print is in $sheet, the same with the answer key in $key."
+  [ "$(cat "$scratch/out")" = "$told" ] || fail "--print said"$'\n'"$(cat "$scratch/out")"
+  [ "$dialogs" = "zenity: $told" ] || fail "--print: the dialog showed '$dialogs'"
+  LANG=ja_JP.UTF-8 launch nobuta --print
+  [ "$dialogs" = "zenity: 印刷用PDFを作りました。問題は $sheet、解答つきは $key です。" ] ||
+    fail "--print under a Japanese locale: the dialog showed '$dialogs'"
+  # A folder without questions: told why, nothing written.
+  mkdir -p "$scratch/空の クイズ"
+  launch sorena "$scratch/空の クイズ"
+  launch sorena --print
+  [ "$status" -eq 1 ] || fail "--print of an empty quiz: status $status"
+  [ -z "$(ls -A "$scratch/空の クイズ")" ] || fail "--print of an empty quiz wrote a file"
+  case "$dialogs" in
+    "zenity: could not make the worksheet of $scratch/空の クイズ: quiztool: "*"no question to print"*) ;;
+    *) fail "--print of an empty quiz: the dialog showed '$dialogs'" ;;
+  esac
+  expectRefusal "--print takes no more arguments" "--print のあとには何も指定できません" \
+    torema --print x
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
   exit 1
