@@ -2,18 +2,26 @@
 # Installs the Debian 12 packages needed to build, run and test the quiz kit.
 # Idempotent and non-interactive: only missing packages are installed.
 #
-#   scripts/install-deps.sh [--npm] [PACKAGE...]
+#   scripts/install-deps.sh [--npm] [--wasm] [PACKAGE...]
 #     PACKAGE...  also installs the Debian packages named (scripts/bench.sh names what the
 #                 benchmarks need)
+#     --wasm      also installs Emscripten, which scripts/wasm-build.sh and
+#                 scripts/wasm-check.sh build the core for WebAssembly with (large: only for
+#                 those who build the web page)
 #     --npm       also installs the npm packages that scripts/gift-check.sh runs, into
 #                 .cache/npm of this clone (asked for by that script alone, so that building
 #                 and testing never needs the npm registry)
 set -euo pipefail
 npm_too=false
-if [ "${1:-}" = "--npm" ]; then
-  npm_too=true
+wasm_packages=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --npm) npm_too=true ;;
+    --wasm) wasm_packages=(emscripten) ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 
 packages=(
   cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
@@ -25,6 +33,7 @@ packages=(
   qt6-translations-l10n qt6-wayland libcanberra0 libcanberra-pulse libcanberra-dev
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi weston
   nodejs
+  "${wasm_packages[@]}"
   "$@"
 )
 # npm, unless the Node.js installed brings its own (NodeSource's does, and conflicts with

@@ -13,6 +13,8 @@ namespace quiz {
 namespace {
 
 template <typename... F> struct Visit : F... { using F::operator()...; };
+// Spelt out for compilers without deduction from an aggregate's bases (clang before 17).
+template <typename... F> Visit(F...) -> Visit<F...>;
 
 // The check of one field; nothing for a field the editor does not check.
 std::optional<EditorCheck> checkOf(const QuestionField& f) {

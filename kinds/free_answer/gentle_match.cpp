@@ -1,5 +1,7 @@
 #include "kinds/free_answer/gentle_match.hpp"
 
+#include "kinds/free_answer/gentle_fold.hpp"
+
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -48,10 +50,7 @@ std::string foldForGentleMatch(std::string_view text) {
     if (!f.ready())
         return std::string(text);
     // The fill blanks of a record field go first: nothing to fold there.
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string_view::npos
-               ? std::string_view()
-               : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text = withoutFillBlanks(text);
     const icu::UnicodeString in = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     UErrorCode status = U_ZERO_ERROR;

@@ -1,7 +1,8 @@
 #pragma once
 // Gentle judging of typed answers: two texts count as equal when they agree after full- and
 // half-width forms, katakana and hiragana, upper and lower case and the blanks around them
-// are set aside. ICU does the folding; its objects are made the first time a text is folded.
+// are set aside. ICU does the folding (its objects are made the first time a text is folded);
+// where ICU is not at hand, tables made from it (gentle_match_tables.cpp).
 
 #include <string>
 #include <string_view>
