@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the core (the run, the draw, the judging, the code page 932 text rules) for
 # WebAssembly with Emscripten (scripts/install-deps.sh --wasm installs it), in build-wasm of
-# this clone. One job at a time: Emscripten's compiler is heavy.
+# this clone, and the check that scripts/wasm-check.sh runs under Node.js. One job at a time:
+# Emscripten's compiler is heavy.
 # Usage: scripts/wasm-build.sh [TARGET...]   (default: all of it; WASM_BUILD_DIR: the build
 # folder, default build-wasm)
 set -euo pipefail
