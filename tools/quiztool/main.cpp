@@ -4,7 +4,7 @@
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/messages.hpp"
 #ifdef QUIZTOOL_PRINTS_PDF
-#include "tools/worksheet_pdf/worksheet_pdf.hpp"
+#include "tools/quiztool/print_library.hpp"
 #endif
 
 #include <filesystem>
@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     quiztool::setUpMessages();
 #ifdef QUIZTOOL_PRINTS_PDF
-    quiztool::setWorksheetPrinter(&quiz::worksheet_pdf::drawWorksheet);
+    quiztool::setWorksheetPrinter(&quiztool::drawWithPrintLibrary);
 #endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     const quiztool::ParsedArguments parsed = quiztool::parseArguments(args);

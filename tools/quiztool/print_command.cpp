@@ -24,16 +24,17 @@ WorksheetPrinter worksheetPrinter() {
 
 std::string printHelp() {
     return fill(
-        tr("  print KIND -o FILE [--answers] [--shuffle SEED] [--paper P]\n"
-           "                    Write a worksheet to print as the PDF FILE: the quiz name,\n"
-           "                    a line for the learner's name and class, and the present\n"
-           "                    questions numbered, each with its picture and room for the\n"
-           "                    answer (a box to write in, ○ and × to tick, or the choices\n"
-           "                    labelled ア イ ウ). --answers adds the answer key, with the\n"
-           "                    explanations, on pages of its own after the questions.\n"
-           "                    --shuffle SEED orders each question's choices by the number\n"
-           "                    SEED (0 to {1}); the same SEED gives the same order\n"
-           "                    again. --paper is a4 (the default), b5 (JIS B5) or letter.\n"),
+        tr("  print KIND --output FILE\n"
+           "                    Write a worksheet to print as the PDF FILE (or -o FILE): the\n"
+           "                    quiz name, a line for the learner's name and class, and the\n"
+           "                    present questions numbered, each with its picture and room\n"
+           "                    for the answer (a box to write in, ○ and × to tick, or the\n"
+           "                    choices labelled ア イ ウ). --answers adds the answer key,\n"
+           "                    with the explanations, on pages of its own after the\n"
+           "                    questions. --shuffle SEED orders each question's choices by\n"
+           "                    the number SEED (0 to {1}); the same SEED gives the same\n"
+           "                    order again. --paper P: a4 (the default), b5 (JIS B5) or\n"
+           "                    letter.\n"),
         {std::to_string(UINT32_MAX)});
 }
 
@@ -57,11 +58,21 @@ int printWorksheet(const Invocation& inv, quiz::FileSystem& fs, std::ostream& er
     }
     const PdfOutcome pdf = printer(*sheet, inv.paper);
     if (!pdf.bytes) {
-        err << (pdf.problem == PdfProblem::NoJapaneseFont
-                    ? tr("quiztool: no font with Japanese characters was found to print in; "
-                         "install the IPA Gothic font (fonts-ipafont-gothic)")
-                    : tr("quiztool: the worksheet could not be drawn"))
-            << '\n';
+        switch (pdf.problem) {
+        case PdfProblem::NoJapaneseFont:
+            err << tr("quiztool: no font with Japanese characters was found to print in; "
+                      "install the IPA Gothic font (fonts-ipafont-gothic)");
+            break;
+        case PdfProblem::NoDrawingLibrary:
+            err << fill(tr("quiztool: print cannot load the library that draws the worksheet: "
+                           "{1}"),
+                        {pdf.detail});
+            break;
+        case PdfProblem::DrawingFailed:
+            err << tr("quiztool: the worksheet could not be drawn");
+            break;
+        }
+        err << '\n';
         return kExitDataError;
     }
     if (!fs.replace(inv.outputPath, *pdf.bytes)) {

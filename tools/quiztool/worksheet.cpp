@@ -108,23 +108,11 @@ void readPicture(SheetPicture& picture, const std::string& dir, quiz::FileSystem
 
 } // namespace
 
-const PaperSize& paperSize(Paper paper) {
-    return kPapers[static_cast<std::size_t>(paper)];
-}
-
 std::optional<Paper> paperByName(std::string_view name) {
     for (std::size_t i = 0; i < kPapers.size(); ++i)
         if (kPapers[i].name == name)
             return static_cast<Paper>(i);
     return std::nullopt;
-}
-
-std::string missingPictureNote(std::string_view name) {
-    return "（画像「" + std::string(name) + "」が見つかりません）";
-}
-
-std::string unreadablePictureNote(std::string_view name) {
-    return "（画像「" + std::string(name) + "」を読み込めません）";
 }
 
 std::vector<std::size_t> shuffledOrder(std::size_t count, std::uint32_t seed, long long question) {

@@ -29,7 +29,9 @@ inline constexpr std::array<PaperSize, 3> kPapers = {{
     {"b5", 182.0, 257.0},
     {"letter", 215.9, 279.4},
 }};
-const PaperSize& paperSize(Paper paper);
+inline const PaperSize& paperSize(Paper paper) {
+    return kPapers[static_cast<std::size_t>(paper)];
+}
 std::optional<Paper> paperByName(std::string_view name);
 
 // The fixed texts of the sheet. A worksheet is for Japanese classrooms, so they are Japanese
@@ -45,8 +47,12 @@ inline constexpr std::array<std::string_view, 3> kChoiceLabels = {"ア", "イ", 
 } // namespace sheet_text
 
 // What stands in place of a picture that is not there, or that cannot be read or shown.
-std::string missingPictureNote(std::string_view name);
-std::string unreadablePictureNote(std::string_view name);
+inline std::string missingPictureNote(std::string_view name) {
+    return "（画像「" + std::string(name) + "」が見つかりません）";
+}
+inline std::string unreadablePictureNote(std::string_view name) {
+    return "（画像「" + std::string(name) + "」を読み込めません）";
+}
 
 // The largest picture file a sheet takes; a larger one is noted as unreadable.
 inline constexpr std::uint64_t kLargestPicture = std::uint64_t{32} << 20;
@@ -115,15 +121,18 @@ namespace quiztool {
 enum class PdfProblem {
     NoJapaneseFont, // no font with Japanese glyphs to draw the sheet in
     DrawingFailed,
+    NoDrawingLibrary, // the library that draws could not be loaded (`detail` says why)
 };
 struct PdfOutcome {
     std::optional<std::string> bytes;
     PdfProblem problem = PdfProblem::DrawingFailed;
+    std::string detail = {};
 };
 using WorksheetPrinter = PdfOutcome (*)(const Worksheet& sheet, Paper paper);
 
 // The printer the print command draws with. quiztool's main program sets it when the build has
-// Qt (tools/worksheet_pdf); without one, print is not available.
+// Qt (tools/worksheet_pdf, loaded when first asked to draw); without one, print is not
+// available.
 void setWorksheetPrinter(WorksheetPrinter printer);
 WorksheetPrinter worksheetPrinter();
 

@@ -295,3 +295,7 @@ quiztool::PdfOutcome drawWorksheet(const Worksheet& sheet, quiztool::Paper paper
 }
 
 } // namespace quiz::worksheet_pdf
+
+quiztool::WorksheetPrinter quiztoolWorksheetPrinter() {
+    return &quiz::worksheet_pdf::drawWorksheet;
+}
