@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
 done
 
 packages=(
-  cmake ninja-build g++ pkg-config git clang-format zlib1g-dev
+  cmake ninja-build g++ pkg-config git clang-format zlib1g-dev libssl-dev python3
   qt6-base-dev qt6-base-private-dev libgl-dev libicu-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi

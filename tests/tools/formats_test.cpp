@@ -146,13 +146,17 @@ TEST(ImportFormats, UsageErrorsOfTheNewOptions) {
         {{"show", "sorena", "1", "-o", "x"}, "--output belongs to the export command"},
         {{"header", "sorena", "--encoding", "cp932"},
          "--encoding belongs to the export and import commands"},
-        {{"export", "sorena", "--format", "xml"}, "unknown format 'xml' (csv or gift)"},
+        {{"export", "sorena", "--format", "xml"}, "unknown format 'xml' (csv, gift or moodle-xml)"},
         {{"export", "sorena", "--encoding", "cp932", "--bom"},
          "--bom is for UTF-8, not --encoding cp932"},
         {{"export", "sorena", "--encoding", "cp932", "--format", "gift"},
          "GIFT is written in UTF-8, not --encoding cp932"},
         {{"export", "sorena", "--format", "gift", "--bom"},
          "--bom is for CSV; GIFT is written without a byte order mark"},
+        {{"export", "sorena", "--format", "moodle-xml", "--encoding", "cp932"},
+         "Moodle XML is written in UTF-8, not --encoding cp932"},
+        {{"export", "sorena", "--format", "moodle-xml", "--bom"},
+         "--bom is for CSV; Moodle XML is written without a byte order mark"},
     };
     for (const auto& [args, error] : cases) {
         const auto r = runTool(fs, args);

@@ -37,16 +37,23 @@ std::optional<std::string> exportOptions(Invocation& inv,
     if (format) {
         if (*format == "gift")
             inv.format = ExportFormat::Gift;
+        else if (*format == "moodle-xml")
+            inv.format = ExportFormat::MoodleXml;
         else if (*format != "csv")
-            return fill(tr("unknown format '{1}' (csv or gift)"), {*format});
+            return fill(tr("unknown format '{1}' (csv, gift or moodle-xml)"), {*format});
     }
     if (inv.encoding == Encoding::Cp932 && exporting &&
-        (inv.byteOrderMark || inv.format == ExportFormat::Gift))
+        (inv.byteOrderMark || inv.format != ExportFormat::Csv))
         return inv.byteOrderMark ? tr("--bom is for UTF-8, not --encoding cp932")
-                                 : tr("GIFT is written in UTF-8, not --encoding cp932");
+               : inv.format == ExportFormat::Gift
+                   ? tr("GIFT is written in UTF-8, not --encoding cp932")
+                   : tr("Moodle XML is written in UTF-8, not "
+                        "--encoding cp932");
     // GIFT's readers take a byte order mark for text before the first question.
     if (inv.byteOrderMark && inv.format == ExportFormat::Gift)
         return tr("--bom is for CSV; GIFT is written without a byte order mark");
+    if (inv.byteOrderMark && inv.format == ExportFormat::MoodleXml)
+        return tr("--bom is for CSV; Moodle XML is written without a byte order mark");
     if (output) {
         if (output->empty())
             return tr("--output needs a file name");

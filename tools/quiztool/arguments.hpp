@@ -18,7 +18,7 @@ namespace quiztool {
 
 enum class Command { Help, Version, Export, Import, Header, Show, Results, Print };
 
-enum class ExportFormat { Csv, Gift };
+enum class ExportFormat { Csv, Gift, MoodleXml };
 
 struct Invocation {
     Command command = Command::Help;

@@ -1,4 +1,4 @@
-// quiztool export: a kind's present questions as CSV or in Moodle's GIFT format.
+// quiztool export: a kind's present questions as CSV, in Moodle's GIFT format or as Moodle XML.
 
 #include "core/records/csv_writer.hpp"
 #include "core/records/quiz_header.hpp"
@@ -7,6 +7,7 @@
 #include "tools/quiztool/csv.hpp"
 #include "tools/quiztool/gift.hpp"
 #include "tools/quiztool/messages.hpp"
+#include "tools/quiztool/moodle_xml.hpp"
 #include "tools/quiztool/output_guard.hpp"
 #include "tools/quiztool/question_source.hpp"
 
@@ -36,8 +37,14 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
     source.open();
     const bool cp932 = inv.encoding == Encoding::Cp932;
     const bool gift = inv.format == ExportFormat::Gift;
+    const bool moodle = inv.format == ExportFormat::MoodleXml;
     std::string text;
-    if (gift) {
+    if (moodle) {
+        const auto name = quizName(inv, fs, err);
+        if (!name)
+            return std::nullopt;
+        text = moodleXmlStart(name->empty() ? quiz::programName(inv.program) : *name);
+    } else if (gift) {
         const auto name = quizName(inv, fs, err);
         if (!name)
             return std::nullopt;
@@ -65,9 +72,11 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
             return std::nullopt;
         if (!isPresent(layout, question))
             continue;
-        if (gift) {
+        if (gift || moodle) {
             std::vector<std::string> warnings;
-            if (const auto block = giftQuestion(layout, question, n, warnings))
+            const auto block = moodle ? moodleQuestion(layout, question, n, {fs, inv.dir}, warnings)
+                                      : giftQuestion(layout, question, n, warnings);
+            if (block)
                 text += *block;
             for (const std::string& warning : warnings)
                 warnAbout(source, layout.columns[0], n, warning, err);
@@ -89,6 +98,8 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
         }
         text += csvRow(row);
     }
+    if (moodle)
+        text += moodleXmlEnd();
     if (cp932)
         return toCp932Exact(text);
     if (inv.byteOrderMark)

@@ -135,6 +135,13 @@ std::string helpText() {
               "                    file the quiz programs keep in the folder D (question\n"
               "                    files, header, settings, results, ...) is never replaced,\n"
               "                    by whatever name or link FILE reaches it.\n") +
+           tr("  --format moodle-xml\n"
+              "                    export: Moodle XML in UTF-8, for Moodle's question bank\n"
+              "                    import: the question types of gift, each with its name,\n"
+              "                    text, answers, explanation and picture (embedded in the\n"
+              "                    question), filed under the quiz name (the program's name\n"
+              "                    when it has none). A picture that cannot be read is left\n"
+              "                    out with a warning.\n") +
            fill(tr("  --count N         header: the number of questions, a number up to {1} (no "
                    "lower\n"
                    "                    bound); a fraction is rounded, a half to the even "
