@@ -45,6 +45,12 @@ void QuizEngine::noteMiss() {
         run.missed.push_back(*run.currentNumber);
 }
 
+void QuizEngine::countAsked() {
+    ++run.askedCount;
+    if (run.currentNumber)
+        run.asked.push_back(*run.currentNumber);
+}
+
 void QuizEngine::judge(const GivenAnswer& given) {
     if (kind_.judge(run.question, given)) {
         control(player::rightPicture).visible = true;
@@ -53,6 +59,8 @@ void QuizEngine::judge(const GivenAnswer& given) {
     } else {
         control(player::wrongPicture).visible = true;
         noteMiss();
+        if (const auto* typed = std::get_if<TypedAnswer>(&given); typed && run.currentNumber)
+            run.typedMisses.push_back({*run.currentNumber, typed->text});
     }
     run.rate = Rate::of(run.correctCount, run.askedCount);
 }
@@ -120,7 +128,7 @@ QuizEngine::Draw QuizEngine::drawQuestion() {
         run.currentNumber = n;
         const int length = runLength();
         if (rules_.countOnDraw) {
-            ++run.askedCount;
+            countAsked();
             if (run.askedCount == length)
                 vars_.lastQuestionShown = true;
         } else if (length == run.askedCount + 1) {
@@ -214,7 +222,7 @@ void QuizEngine::recordAnswer(const GivenAnswer& given) {
     }
     if (rules_.hideCountdownFirstOnAnswer)
         control(player::countdown).visible = false;
-    ++run.askedCount;
+    countAsked();
     judge(given);
     kind_.lockAnswer(ctx_);
     if (vars_.showAnswerAfterEach)
@@ -253,7 +261,7 @@ void QuizEngine::timeUp() {
     run.questionOpen = false;
     kind_.lockAnswer(ctx_);
     if (!rules_.countOnDraw)
-        ++run.askedCount;
+        countAsked();
     noteMiss();
     run.rate = Rate::of(run.correctCount, run.askedCount);
     if (!vars_.lastQuestionShown) {
@@ -292,6 +300,8 @@ void QuizEngine::restartRun() {
     stopCountdown();
     kind_.clearForRestart(ctx_);
     run.missed.clear();
+    run.asked.clear();
+    run.typedMisses.clear();
     run.reviewPool.clear();
 }
 

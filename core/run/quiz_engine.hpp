@@ -82,6 +82,8 @@ private:
     int runLength() const;
     bool allDrawn() const;
     void noteMiss();
+    // Counts the question on screen as asked.
+    void countAsked();
     // Judges an answer: the right or wrong picture, the beep for a right one, the counts and
     // the rate.
     void judge(const GivenAnswer& given);

@@ -46,6 +46,13 @@ struct Rate {
     friend bool operator==(Rate, Rate) = default;
 };
 
+// A wrong answer typed to a question (torema): its number and the text exactly as typed.
+struct TypedMiss {
+    int number = 0;
+    std::string typed;
+    friend bool operator==(const TypedMiss&, const TypedMiss&) = default;
+};
+
 // The state of one quiz run, from which the engine decides and the player window's labels,
 // captions and pictures are written; nothing is read back from them.
 struct QuizRun {
@@ -65,6 +72,10 @@ struct QuizRun {
     EndPicture endPicture = EndPicture::None;
     // Questions answered wrongly or timed out so far, in the order they were missed.
     std::vector<int> missed;
+    // Questions counted as asked so far, in the order asked (as many as `askedCount`).
+    std::vector<int> asked;
+    // The wrong answers typed so far, in the order given; a time-up types nothing.
+    std::vector<TypedMiss> typedMisses;
     // Sorted question numbers a review run asks; empty in a normal run.
     std::vector<int> reviewPool;
 

@@ -58,6 +58,17 @@ std::string timeStamp(std::string_view when) {
     return digits.substr(0, 8) + "-" + digits.substr(8);
 }
 
+// "3 1 2": the numbers, a blank between each two.
+std::string numberList(const std::vector<int>& numbers) {
+    std::string list;
+    for (const int n : numbers) {
+        if (!list.empty())
+            list += ' ';
+        list += std::to_string(n);
+    }
+    return list;
+}
+
 // Whether anything is at `path` already: a file, a folder or a link.
 bool taken(FileSystem& fs, const std::string& path) {
     return fs.fileSize(path).has_value() || fs.isFolder(path) || fs.isLink(path);
@@ -92,18 +103,26 @@ std::string newResultsRecord() {
     return withByteOrderMark(csvRow(names));
 }
 
-std::string resultLine(const RunResult& run) {
-    std::string missed;
-    for (const int n : run.missed) {
-        if (!missed.empty())
-            missed += ' ';
-        missed += std::to_string(n);
+std::string typedMissesCell(const std::vector<TypedMiss>& misses) {
+    if (misses.empty())
+        return {};
+    std::vector<std::string> cells;
+    for (const TypedMiss& miss : misses) {
+        cells.push_back(std::to_string(miss.number));
+        cells.push_back(miss.typed);
     }
+    std::string row = csvRow(cells);
+    row.resize(row.size() - 2); // without its CR LF
+    return row;
+}
+
+std::string resultLine(const RunResult& run) {
     return csvRow(
         {run.when, run.program, withoutFilling(run.quizName), std::to_string(run.asked),
          std::to_string(run.correct), run.rate,
          run.answerSeconds == 0 ? std::string(kNoTimeLimit) : std::to_string(run.answerSeconds),
-         missed, run.user});
+         numberList(run.missed), run.user, numberList(run.questions),
+         typedMissesCell(run.typedMisses)});
 }
 
 RecordWriter thisWriter() {

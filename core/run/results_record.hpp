@@ -16,8 +16,25 @@
 //
 // Every file is UTF-8 with a byte order mark, lines ended by CR LF, written by the kit's CSV
 // writer (core/records/csv_writer.hpp): no cell reaches a spreadsheet as a formula.
+//
+// The columns (kResultColumns), one line per run:
+//   date           local date and time, ISO 8601
+//   program        torema, sorena or nobuta
+//   quiz           the quiz's name
+//   asked, correct the questions asked and those answered right
+//   rate           the rate as the window shows it ("66.6")
+//   answer_time    the answer time in seconds, or 無制限
+//   missed         the numbers answered wrongly or timed out, in the order asked ("2 5")
+//   user           the login name of who played
+//   questions      the numbers asked, in the order asked ("3 1 2")
+//   wrong_answers  torema: each wrong answer typed, as a number and the text exactly as typed,
+//                  the pairs written as one CSV row inside the cell ("2,とうきょう,5,\"a,b\"");
+//                  a time-up types nothing and is not there
+// Columns are only ever added at the end: a line written before the later ones has only the
+// first kFirstResultColumns, and reads as one whose later cells are empty.
 
 #include "core/records/file_system.hpp"
+#include "core/run/quiz_run.hpp"
 
 #include <string>
 #include <string_view>
@@ -32,15 +49,20 @@ struct RunResult {
     std::string quizName; // the quiz header's name, without the blanks that fill its field
     int asked = 0;
     int correct = 0;
-    std::string rate;        // as the window shows it: "66.6"
-    int answerSeconds = 0;   // the answer time; 0 when no countdown ran
-    std::vector<int> missed; // numbers answered wrongly or timed out, in the order asked
-    std::string user;        // the login name of who played
+    std::string rate;                   // as the window shows it: "66.6"
+    int answerSeconds = 0;              // the answer time; 0 when no countdown ran
+    std::vector<int> missed;            // numbers answered wrongly or timed out, in the order asked
+    std::string user;                   // the login name of who played
+    std::vector<int> questions;         // the numbers asked, in the order asked
+    std::vector<TypedMiss> typedMisses; // torema: wrong answers typed, in the order given
 };
 
 // The column names, in order.
 inline constexpr std::string_view kResultColumns[] = {
-    "date", "program", "quiz", "asked", "correct", "rate", "answer_time", "missed", "user"};
+    "date",        "program", "quiz", "asked",     "correct",      "rate",
+    "answer_time", "missed",  "user", "questions", "wrong_answers"};
+// The columns of the lines written before any later column was added.
+inline constexpr std::size_t kFirstResultColumns = 9;
 // The answer time when no countdown ran, as the menu names it.
 inline constexpr std::string_view kNoTimeLimit = "無制限";
 
@@ -52,6 +74,8 @@ std::string resultsFileName(std::string_view program);
 std::string newResultsRecord();
 // The line of one run, CR LF at its end.
 std::string resultLine(const RunResult& run);
+// The cell of the wrong answers typed: each number and text, as one CSV row without its end.
+std::string typedMissesCell(const std::vector<TypedMiss>& misses);
 
 // The program that writes a run's file: the machine's name and the process's number, which
 // with the date and time and the user make the file's name one that no other run takes.

@@ -28,7 +28,9 @@ void PlayerWindow::noteFinishedRun() {
                      run.rate.text(),
                      vars_.answerSeconds,
                      engine_.lastMissed(),
-                     platform_.userName()};
+                     platform_.userName(),
+                     run.asked,
+                     run.typedMisses};
     // Play goes on whatever happens to the record; a line that could not be added is told.
     if (recordRun(fs_, result) == RecordOutcome::Failed)
         platform_.message(recordFailedMessage(fs_, result.program), profile_.applicationTitle);

@@ -2,10 +2,12 @@
 // file of its own in the record's folder or added to an older record file, and nothing
 // anywhere else; a run that cannot be noted never stops play.
 
+#include "core/records/csv_writer.hpp"
 #include "core/run/results_record.hpp"
 #include "kinds/multiple_choice/multiple_choice_program.hpp"
 #include "kinds/true_false/true_false_program.hpp"
 #include "support/program_fixture.hpp"
+#include "support/torema_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,8 @@ namespace {
 
 const std::string kRecord = "results-sorena.csv";
 const std::string kStart = "\xEF\xBB\xBF"
-                           "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
+                           "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
+                           "questions,wrong_answers\r\n";
 
 struct Sorena : ProgramFixture<TrueFalseProgram> {
     // `count` statements; odd numbers are right (○), even ones wrong (×). The draws come in
@@ -51,7 +54,8 @@ TEST(ResultsRecord, AFinishedRunAddsItsLine) {
     t.ask();
     t.ticks(20); // 3 timed out, and the run ends
     ASSERT_TRUE(t.c(player::endPicture).visible);
-    EXPECT_EQ(t.file(kRecord), kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato\r\n");
+    EXPECT_EQ(t.file(kRecord),
+              kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato,1 2 3,\r\n");
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
@@ -83,7 +87,8 @@ TEST(ResultsRecord, OnlyFinishedRunsAreNoted) {
     t.answer(true);
     t.ask();
     t.answer(true);
-    EXPECT_EQ(t.file(kRecord), kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato\r\n");
+    EXPECT_EQ(t.file(kRecord),
+              kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato,2 1,\r\n");
 }
 
 TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
@@ -100,8 +105,9 @@ TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
     t.player().onMenu(menu::reviewMissed);
     t.ask();
     t.answer(true);
-    EXPECT_EQ(t.file(kRecord), kStart + "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato\r\n" +
-                                   "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato\r\n");
+    EXPECT_EQ(t.file(kRecord), kStart +
+                                   "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato,1 2,\r\n" +
+                                   "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato,1,\r\n");
 }
 
 TEST(ResultsRecord, AFailedLineIsToldOncePerRunAndPlayGoesOn) {
@@ -171,26 +177,95 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           "90",
           30,
           {4},
-          "tanaka"},
-         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka\r\n"},
-        {{"2026-01-02T03:04:05", "nobuta", "  A, \"B\"", 3, 0, "0", 0, {3, 1, 2}, "o'neil"},
-         "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, ""},
-         "2026-01-02T03:04:05,sorena,,1,1,100,5,,\r\n"},
+          "tanaka",
+          {4, 1},
+          {{4, "ぱり"}}},
+         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka,4 1,\"4,ぱり\"\r\n"},
+        {{"2026-01-02T03:04:05",
+          "nobuta",
+          "  A, \"B\"",
+          3,
+          0,
+          "0",
+          0,
+          {3, 1, 2},
+          "o'neil",
+          {3, 1, 2},
+          {}},
+         "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil,3 1 2,\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, "", {}, {}},
+         "2026-01-02T03:04:05,sorena,,1,1,100,5,,,,\r\n"},
         // A spreadsheet opening the record takes no cell for a formula.
-        {{"2026-01-02T03:04:05", "sorena", "=HYPERLINK(\"x\")", 1, 1, "100", 5, {}, "@sato"},
-         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o"},
-         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o\r\n"},
+        {{"2026-01-02T03:04:05",
+          "sorena",
+          "=HYPERLINK(\"x\")",
+          1,
+          1,
+          "100",
+          5,
+          {},
+          "@sato",
+          {},
+          {}},
+         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato,,\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o", {}, {}},
+         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o,,\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultLine(c.run), c.line);
 }
 
+// The wrong answers typed are kept exactly, whatever they hold: commas, quotes, line breaks,
+// blanks at either end, a formula's first character, characters outside code page 932.
+TEST(ResultLine, WrongAnswersTypedAreKeptAsTyped) {
+    struct Case {
+        std::vector<TypedMiss> misses;
+        std::string cell; // as the line's last cell stands for it
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{2, "とうきょう"}, {5, "おおさか"}}, "2,とうきょう,5,おおさか"},
+        {{{1, "a,b"}, {1, "\"q\""}}, "1,\"a,b\",1,\"\"\"q\"\"\""},
+        {{{3, " 〜 "}, {4, ""}, {7, "𠮷"}}, "3, 〜 ,4,,7,𠮷"},
+        {{{9, "=1+1"}}, "9,'=1+1"},
+        {{{6, "x\ny"}}, "6,\"x\ny\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typedMissesCell(c.misses), c.cell);
+        RunResult run;
+        run.typedMisses = c.misses;
+        const std::string line = resultLine(run);
+        EXPECT_TRUE(line.ends_with("," + csvField(c.cell) + "\r\n")) << line;
+    }
+}
+
+// What torema notes of each wrong answer: the number and the text typed, not a time-up.
+TEST(ResultsRecord, ToremaNotesTheQuestionsAskedAndTheWrongAnswersTyped) {
+    Torema t;
+    t.numberedQuiz(3, "算数");
+    for (const double r : {0.5, 0.1, 0.9})
+        t.platform.randoms.push_back(r); // 2, 1, 3
+    t.fs.files["results-torema.csv"] = newResultsRecord();
+    t.start();
+    t.ask();
+    t.type(" に,\"2\" ");
+    t.confirm(); // wrong: typed as it is
+    t.ask();
+    t.answer(true);
+    t.ask();
+    t.ticks(20); // 3 times out: nothing typed
+    ASSERT_TRUE(t.run().over());
+    EXPECT_EQ(t.run().asked, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(t.run().typedMisses, (std::vector<TypedMiss>{{2, " に,\"2\" "}}));
+    EXPECT_TRUE(t.file("results-torema.csv")
+                    .ends_with(",2 3,sato,2 1 3,\"2,\"\" に,\"\"\"\"2\"\"\"\" \"\"\"\r\n"))
+        << t.file("results-torema.csv");
+}
+
 // --- the record's folder: a file per run ----------------------------------------------------
 
 const std::string kFolder = "results-sorena";
-const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato\r\n";
+const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato,1,\r\n";
 
 // The file a run of the fixture's user at its time writes, the `attempt`th name tried.
 std::string runFile(int attempt = 1) {

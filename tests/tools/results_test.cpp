@@ -13,10 +13,15 @@ namespace {
 const std::string kFile = "q/results-nobuta.csv";
 const std::string kFolder = "q/results-nobuta";
 const std::string kNew = "\xEF\xBB\xBF"
-                         "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
+                         "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
+                         "questions,wrong_answers\r\n";
+// How a record began before the columns after "user" were added.
+const std::string kOlder = "\xEF\xBB\xBF"
+                           "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
 
 quiz::RunResult run(const std::string& user, int correct, int asked, const std::string& rate) {
-    return {"2026-12-13T10:00:00", "nobuta", "地理, 第1回", asked, correct, rate, 20, {}, user};
+    return {
+        "2026-12-13T10:00:00", "nobuta", "地理, 第1回", asked, correct, rate, 20, {}, user, {}, {}};
 }
 
 struct Folder {
@@ -190,7 +195,7 @@ TEST(Results, NoCellReachesASpreadsheetAsAFormula) {
     quiz::RunResult later = run("-sato", 2, 2, "100");
     later.quizName = "@地理";
     f.play(later);
-    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato\r\n";
+    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato,,\r\n";
     ASSERT_EQ(f.fs.at(kFile),
               kNew + "2026-12-13T09:00:00,nobuta,=1+1,2,1,50,20,2,-sato\r\n" + since);
 
@@ -198,11 +203,37 @@ TEST(Results, NoCellReachesASpreadsheetAsAFormula) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
-              kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato\r\n" + since);
+              kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato,,\r\n" + since);
 
     // The summary reads the learner's own name, whichever way the line was written.
     EXPECT_EQ(f.tool({"results", "nobuta"}).out,
               "-sato: 2 runs, last rate 100 %, best rate 100 %\n");
+}
+
+// A record begun by an older program, its lines without the later columns, with lines added
+// since: every line counts, and --csv gives each every column, the later ones empty.
+TEST(Results, LinesWrittenBeforeTheLaterColumnsStillRead) {
+    Folder f;
+    f.fs.files[kFile] = kOlder + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato\r\n";
+    f.play(run("sato", 2, 2, "100"));
+    f.fs.folders.insert(kFolder);
+    f.fs.files[kFolder + "/20261213-110000-sato@pc-1.csv"] =
+        kOlder + "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka\r\n";
+    const ToolResult r = f.tool({"results", "nobuta", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato,,\r\n" +
+                         quiz::resultLine(run("sato", 2, 2, "100")) +
+                         "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka,,\r\n");
+    EXPECT_EQ(f.tool({"results", "nobuta"}).out, "sato: 2 runs, last rate 100 %, best rate 100 %\n"
+                                                 "tanaka: 1 run, last rate 0 %, best rate 0 %\n");
+    // Fewer columns than the first ones, or more than there are, is no line of the record.
+    f.fs.files[kFile] = kNew + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2\r\n" +
+                        quiz::resultLine(run("sato", 2, 2, "100")).insert(0, "x,");
+    const ToolResult bad = f.tool({"results", "nobuta"});
+    EXPECT_EQ(bad.err, "quiztool: " + kFile + ":2: not a line of the results record, skipped\n" +
+                           "quiztool: " + kFile +
+                           ":3: not a line of the results record, skipped\n");
 }
 
 TEST(Results, CsvPassesTheLinesThroughWithoutTheByteOrderMark) {
