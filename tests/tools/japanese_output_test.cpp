@@ -71,7 +71,7 @@ std::string withoutData(std::string line) {
 // The help's lines that are syntax alone: a command as it is typed ("  results KIND --csv")
 // and the English column names, which a header row holds as they stand.
 bool isSyntax(const std::string& line) {
-    static const std::regex command("  [a-z]+ KIND( --[a-z]+( [A-Z]+)?)*");
+    static const std::regex command("  [a-z]+ KIND( \\[?--[a-z-]+( [A-Z]+| on\\|off)?\\]?)*");
     if (std::regex_match(line, command))
         return true;
     for (const quiz::ProgramId id : kPrograms) {
@@ -117,6 +117,7 @@ TEST(JapaneseOutput, CatchesALineLeftInEnglish) {
         EXPECT_NE(untranslated(line), "") << line;
     for (const std::string line :
          {"q.csv:2: 問題が空です", "総問題数: 2", "問題: 地球は丸い。", "  results KIND --csv",
+          "  results KIND --by-question [--csv]", "  results KIND --ask-name on|off",
           "  sorena  number,question,answer,explanation,picture",
           "解説: ", "--enable と --csv はいっしょに指定できません"})
         EXPECT_EQ(untranslated(line), "") << line;
@@ -269,6 +270,8 @@ const std::vector<Case> kCases = {
     {"results on already", {"results", "sorena", "--enable"}},
     {"results without runs", {"results", "sorena"}},
     {"results as CSV", {"results", "sorena", "--csv"}, {}, true},
+    {"results by question without runs", {"results", "sorena", "--by-question"}},
+    {"results by question as CSV", {"results", "sorena", "--by-question", "--csv"}},
 };
 
 TEST(JapaneseOutput, EveryLineOfEveryCommandIsJapanese) {

@@ -395,6 +395,9 @@ TEST(Results, UsageErrors) {
         {{"export", "nobuta", "--enable"}, "--enable belongs to the results command"},
         {{"header", "nobuta", "--csv"}, "--csv belongs to the results command"},
         {{"results", "nobuta", "--enable", "--csv"}, "--enable and --csv cannot be given together"},
+        {{"results", "nobuta", "--by-question", "--enable"},
+         "--enable and --by-question cannot be given together"},
+        {{"export", "nobuta", "--by-question"}, "--by-question belongs to the results command"},
         {{"results", "nobuta", "extra"}, "too many arguments for results: 'extra'"},
     };
     for (const auto& [args, message] : cases) {

@@ -138,6 +138,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     bool help = false;
     bool version = false;
     bool enable = false;
+    bool byQuestion = false;
     bool csv = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -166,8 +167,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             answers = true;
             continue;
         }
-        if (arg == "--enable" || arg == "--csv") {
-            (arg == "--enable" ? enable : csv) = true;
+        if (arg == "--enable" || arg == "--csv" || arg == "--by-question") {
+            (arg == "--enable" ? enable : arg == "--csv" ? csv : byQuestion) = true;
             continue;
         }
         std::string option = arg;
@@ -240,14 +241,16 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     if (inv.command != Command::Header && (inv.count || inv.name))
         return {std::nullopt,
                 fill(tr("{1} belongs to the header command"), {inv.count ? "--count" : "--name"})};
-    if (inv.command != Command::Results && (enable || csv))
-        return {std::nullopt,
-                fill(tr("{1} belongs to the results command"), {enable ? "--enable" : "--csv"})};
-    if (enable && csv)
-        return {std::nullopt, tr("--enable and --csv cannot be given together")};
-    inv.results = enable ? ResultsAction::Enable
-                  : csv  ? ResultsAction::Csv
-                         : ResultsAction::Summary;
+    if (inv.command != Command::Results && (enable || csv || byQuestion))
+        return {std::nullopt, fill(tr("{1} belongs to the results command"),
+                                   {enable ? "--enable" : csv ? "--csv" : "--by-question"})};
+    if (enable && (csv || byQuestion))
+        return {std::nullopt, fill(tr("{1} and {2} cannot be given together"),
+                                   {"--enable", csv ? "--csv" : "--by-question"})};
+    inv.results = enable       ? ResultsAction::Enable
+                  : byQuestion ? (csv ? ResultsAction::ByQuestionCsv : ResultsAction::ByQuestion)
+                  : csv        ? ResultsAction::Csv
+                               : ResultsAction::Summary;
     if (auto problem = exportOptions(inv, encoding, format, output))
         return {std::nullopt, std::move(*problem)};
     if (auto problem = printOptions(inv, answers, shuffle, paper))

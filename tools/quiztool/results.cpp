@@ -5,6 +5,7 @@
 #include "tools/quiztool/csv.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/results_by_question.hpp"
 #include "tools/quiztool/results_reading.hpp"
 
 #include <algorithm>
@@ -104,27 +105,39 @@ int enable(quiz::FileSystem& fs, const std::string& file, const std::string& fol
 } // namespace
 
 std::string resultsHelp() {
-    return tr("Results record (a teacher switches it on for a quiz folder):\n"
-              "  results KIND --enable\n"
-              "                    Switch the record on: make the folder results-KIND in the\n"
-              "                    quiz folder. From then on, each run of KIND played to its\n"
-              "                    end writes a file of its own there, named after the date\n"
-              "                    and time, the user, the computer and the program's process\n"
-              "                    (YYYYMMDD-HHMMSS-USER@COMPUTER-PROCESS.csv), so that runs on\n"
-              "                    a shared drive never mix. It holds the column names and one\n"
-              "                    line: date and time, program, quiz name, questions asked,\n"
-              "                    correct answers, rate, answer time, the numbers answered\n"
-              "                    wrongly or timed out, and the user's login name. Without\n"
-              "                    the folder, nothing is recorded, except into a\n"
-              "                    results-KIND.csv made by an older quiztool, which then gets\n"
-              "                    a line per run.\n"
-              "  results KIND      Print for each user the runs, the last rate and the best,\n"
-              "                    from results-KIND.csv and then the folder's files by name.\n"
-              "  results KIND --csv\n"
-              "                    Print the record as one CSV in UTF-8, column names first,\n"
-              "                    then the runs in the same order. A text a spreadsheet would\n"
-              "                    take for a formula (one beginning with = + - @) has an\n"
-              "                    apostrophe in front.\n");
+    return std::string(tr(
+               "Results record (a teacher switches it on for a quiz folder):\n"
+               "  results KIND --enable\n"
+               "                    Switch the record on: make the folder results-KIND in the\n"
+               "                    quiz folder. From then on, each run of KIND played to its\n"
+               "                    end writes a file of its own there, named after the date\n"
+               "                    and time, the user, the computer and the program's process\n"
+               "                    (YYYYMMDD-HHMMSS-USER@COMPUTER-PROCESS.csv), so that runs on\n"
+               "                    a shared drive never mix. It holds the column names and one\n"
+               "                    line: date and time, program, quiz name, questions asked,\n"
+               "                    correct answers, rate, answer time, the numbers answered\n"
+               "                    wrongly or timed out, and the user's login name. Without\n"
+               "                    the folder, nothing is recorded, except into a\n"
+               "                    results-KIND.csv made by an older quiztool, which then gets\n"
+               "                    a line per run.\n"
+               "  results KIND      Print for each user the runs, the last rate and the best,\n"
+               "                    from results-KIND.csv and then the folder's files by name.\n"
+               "  results KIND --csv\n"
+               "                    Print the record as one CSV in UTF-8, column names first,\n"
+               "                    then the runs in the same order. A text a spreadsheet would\n"
+               "                    take for a formula (one beginning with = + - @) has an\n"
+               "                    apostrophe in front.\n")) +
+           tr("  results KIND --by-question [--csv]\n"
+              "                    Print each question: the times asked, the times answered\n"
+              "                    right and the rate, the lowest rate first (then the most\n"
+              "                    asked, then the number); for torema also the three wrong\n"
+              "                    answers typed most often, with their counts. Runs recorded\n"
+              "                    before the record noted the questions asked are not\n"
+              "                    counted. With --csv, the same as CSV in UTF-8 with a byte\n"
+              "                    order mark. A run's line holds for this the numbers asked,\n"
+              "                    in the order asked (column questions), and for torema each\n"
+              "                    wrong answer typed, its number and the text exactly as\n"
+              "                    typed (column wrong_answers).\n");
 }
 
 int results(ResultsAction action, quiz::ProgramId program, const std::string& dir,
@@ -146,6 +159,13 @@ int results(ResultsAction action, quiz::ProgramId program, const std::string& di
         return kExitDataError;
     if (action == ResultsAction::Csv)
         return lines(fs, *files, out, err);
+    if (action == ResultsAction::ByQuestion || action == ResultsAction::ByQuestionCsv) {
+        std::vector<QuestionTally> tallies;
+        const bool allRead = tallyQuestions(fs, *files, err, tallies);
+        printByQuestion(tallies, program == quiz::ProgramId::Torema,
+                        action == ResultsAction::ByQuestionCsv, out);
+        return allRead ? kExitOk : kExitDataError;
+    }
     return summary(fs, *files, out, err);
 }
 

@@ -13,9 +13,11 @@
 namespace quiztool {
 
 enum class ResultsAction {
-    Summary, // runs, last rate and best rate per learner
-    Enable,  // --enable: make the record's folder
-    Csv,     // --csv: the column names and the runs' lines, written afresh
+    Summary,       // runs, last rate and best rate per learner
+    Enable,        // --enable: make the record's folder
+    Csv,           // --csv: the column names and the runs' lines, written afresh
+    ByQuestion,    // --by-question: each question's runs, the hardest first
+    ByQuestionCsv, // --by-question --csv: the same as CSV
 };
 
 // What quiztool holds of the record at once, whatever its size. A file of the record is read in
