@@ -30,6 +30,7 @@
 //   wrong_answers  torema: each wrong answer typed, as a number and the text exactly as typed,
 //                  the pairs written as one CSV row inside the cell ("2,とうきょう,5,\"a,b\"");
 //                  a time-up types nothing and is not there
+//   kind           normal, or review for a run over the questions missed in the run before
 // Columns are only ever added at the end: a line written before the later ones has only the
 // first kFirstResultColumns, and reads as one whose later cells are empty.
 
@@ -55,14 +56,18 @@ struct RunResult {
     std::string user;                   // the login name of who played
     std::vector<int> questions;         // the numbers asked, in the order asked
     std::vector<TypedMiss> typedMisses; // torema: wrong answers typed, in the order given
+    bool review = false;                // the run went over the questions missed in the run before
 };
 
 // The column names, in order.
 inline constexpr std::string_view kResultColumns[] = {
-    "date",        "program", "quiz", "asked",     "correct",      "rate",
-    "answer_time", "missed",  "user", "questions", "wrong_answers"};
+    "date",        "program", "quiz", "asked",     "correct",       "rate",
+    "answer_time", "missed",  "user", "questions", "wrong_answers", "kind"};
 // The columns of the lines written before any later column was added.
 inline constexpr std::size_t kFirstResultColumns = 9;
+// The kinds of run: one over the quiz, and one over the questions missed in the run before.
+inline constexpr std::string_view kNormalRun = "normal";
+inline constexpr std::string_view kReviewRun = "review";
 // The answer time when no countdown ran, as the menu names it.
 inline constexpr std::string_view kNoTimeLimit = "無制限";
 

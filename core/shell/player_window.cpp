@@ -30,7 +30,8 @@ void PlayerWindow::noteFinishedRun() {
                      engine_.lastMissed(),
                      platform_.userName(),
                      run.asked,
-                     run.typedMisses};
+                     run.typedMisses,
+                     run.reviewing()};
     // Play goes on whatever happens to the record; a line that could not be added is told.
     if (recordRun(fs_, result) == RecordOutcome::Failed)
         platform_.message(recordFailedMessage(fs_, result.program), profile_.applicationTitle);

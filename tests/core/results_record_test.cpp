@@ -19,7 +19,7 @@ namespace {
 const std::string kRecord = "results-sorena.csv";
 const std::string kStart = "\xEF\xBB\xBF"
                            "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
-                           "questions,wrong_answers\r\n";
+                           "questions,wrong_answers,kind\r\n";
 
 struct Sorena : ProgramFixture<TrueFalseProgram> {
     // `count` statements; odd numbers are right (○), even ones wrong (×). The draws come in
@@ -55,7 +55,7 @@ TEST(ResultsRecord, AFinishedRunAddsItsLine) {
     t.ticks(20); // 3 timed out, and the run ends
     ASSERT_TRUE(t.c(player::endPicture).visible);
     EXPECT_EQ(t.file(kRecord),
-              kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato,1 2 3,\r\n");
+              kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato,1 2 3,,normal\r\n");
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
@@ -88,7 +88,7 @@ TEST(ResultsRecord, OnlyFinishedRunsAreNoted) {
     t.ask();
     t.answer(true);
     EXPECT_EQ(t.file(kRecord),
-              kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato,2 1,\r\n");
+              kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato,2 1,,normal\r\n");
 }
 
 TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
@@ -105,9 +105,9 @@ TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
     t.player().onMenu(menu::reviewMissed);
     t.ask();
     t.answer(true);
-    EXPECT_EQ(t.file(kRecord), kStart +
-                                   "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato,1 2,\r\n" +
-                                   "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato,1,\r\n");
+    EXPECT_EQ(t.file(kRecord),
+              kStart + "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato,1 2,,normal\r\n" +
+                  "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato,1,,review\r\n");
 }
 
 TEST(ResultsRecord, AFailedLineIsToldOncePerRunAndPlayGoesOn) {
@@ -179,8 +179,9 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           {4},
           "tanaka",
           {4, 1},
-          {{4, "ぱり"}}},
-         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka,4 1,\"4,ぱり\"\r\n"},
+          {{4, "ぱり"}},
+          false},
+         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka,4 1,\"4,ぱり\",normal\r\n"},
         {{"2026-01-02T03:04:05",
           "nobuta",
           "  A, \"B\"",
@@ -191,10 +192,12 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           {3, 1, 2},
           "o'neil",
           {3, 1, 2},
-          {}},
-         "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil,3 1 2,\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, "", {}, {}},
-         "2026-01-02T03:04:05,sorena,,1,1,100,5,,,,\r\n"},
+          {},
+          true},
+         "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil,3 1 "
+         "2,,review\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, "", {}, {}, false},
+         "2026-01-02T03:04:05,sorena,,1,1,100,5,,,,,normal\r\n"},
         // A spreadsheet opening the record takes no cell for a formula.
         {{"2026-01-02T03:04:05",
           "sorena",
@@ -206,10 +209,11 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           {},
           "@sato",
           {},
-          {}},
-         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato,,\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o", {}, {}},
-         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o,,\r\n"},
+          {},
+          false},
+         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato,,,normal\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o", {}, {}, false},
+         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o,,,normal\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultLine(c.run), c.line);
@@ -235,7 +239,7 @@ TEST(ResultLine, WrongAnswersTypedAreKeptAsTyped) {
         RunResult run;
         run.typedMisses = c.misses;
         const std::string line = resultLine(run);
-        EXPECT_TRUE(line.ends_with("," + csvField(c.cell) + "\r\n")) << line;
+        EXPECT_TRUE(line.ends_with("," + csvField(c.cell) + ",normal\r\n")) << line;
     }
 }
 
@@ -258,14 +262,14 @@ TEST(ResultsRecord, ToremaNotesTheQuestionsAskedAndTheWrongAnswersTyped) {
     EXPECT_EQ(t.run().asked, (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(t.run().typedMisses, (std::vector<TypedMiss>{{2, " に,\"2\" "}}));
     EXPECT_TRUE(t.file("results-torema.csv")
-                    .ends_with(",2 3,sato,2 1 3,\"2,\"\" に,\"\"\"\"2\"\"\"\" \"\"\"\r\n"))
+                    .ends_with(",2 3,sato,2 1 3,\"2,\"\" に,\"\"\"\"2\"\"\"\" \"\"\",normal\r\n"))
         << t.file("results-torema.csv");
 }
 
 // --- the record's folder: a file per run ----------------------------------------------------
 
 const std::string kFolder = "results-sorena";
-const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato,1,\r\n";
+const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato,1,,normal\r\n";
 
 // The file a run of the fixture's user at its time writes, the `attempt`th name tried.
 std::string runFile(int attempt = 1) {

@@ -99,6 +99,24 @@ TEST(ResultsByQuestion, OtherProgramsHaveNoWrongAnswersTyped) {
               "\xEF\xBB\xBFQuestion,Asked,Right,Rate (%)\r\n1,1,0,0\r\n2,1,1,100\r\n");
 }
 
+// A run over the questions missed before measures none of them: it is not counted.
+TEST(ResultsByQuestion, ReviewRunsAreNotCounted) {
+    Record r;
+    r.play({1, 2}, {2}, {}, "nobuta");
+    quiz::RunResult review;
+    review.program = "nobuta";
+    review.asked = 1;
+    review.correct = 1;
+    review.rate = "100";
+    review.questions = {2};
+    review.review = true;
+    r.add("nobuta", quiz::resultLine(review));
+    EXPECT_EQ(r.tool({"results", "nobuta", "--by-question"}).out,
+              "Question  Asked  Right  Rate (%)\n"
+              "       2      1      0         0\n"
+              "       1      1      1       100\n");
+}
+
 TEST(ResultsByQuestion, OlderLinesAreNotCountedAndBadOnesAreTold) {
     Record r;
     // A line of a program that did not note the questions asked: nothing to count.

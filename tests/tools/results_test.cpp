@@ -14,14 +14,24 @@ const std::string kFile = "q/results-nobuta.csv";
 const std::string kFolder = "q/results-nobuta";
 const std::string kNew = "\xEF\xBB\xBF"
                          "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
-                         "questions,wrong_answers\r\n";
+                         "questions,wrong_answers,kind\r\n";
 // How a record began before the columns after "user" were added.
 const std::string kOlder = "\xEF\xBB\xBF"
                            "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
 
 quiz::RunResult run(const std::string& user, int correct, int asked, const std::string& rate) {
-    return {
-        "2026-12-13T10:00:00", "nobuta", "地理, 第1回", asked, correct, rate, 20, {}, user, {}, {}};
+    return {"2026-12-13T10:00:00",
+            "nobuta",
+            "地理, 第1回",
+            asked,
+            correct,
+            rate,
+            20,
+            {},
+            user,
+            {},
+            {},
+            false};
 }
 
 struct Folder {
@@ -195,15 +205,15 @@ TEST(Results, NoCellReachesASpreadsheetAsAFormula) {
     quiz::RunResult later = run("-sato", 2, 2, "100");
     later.quizName = "@地理";
     f.play(later);
-    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato,,\r\n";
+    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato,,,normal\r\n";
     ASSERT_EQ(f.fs.at(kFile),
               kNew + "2026-12-13T09:00:00,nobuta,=1+1,2,1,50,20,2,-sato\r\n" + since);
 
     const ToolResult r = f.tool({"results", "nobuta", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato,,\r\n" + since);
+    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato,,,\r\n" +
+                         since);
 
     // The summary reads the learner's own name, whichever way the line was written.
     EXPECT_EQ(f.tool({"results", "nobuta"}).out,
@@ -222,9 +232,9 @@ TEST(Results, LinesWrittenBeforeTheLaterColumnsStillRead) {
     const ToolResult r = f.tool({"results", "nobuta", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato,,\r\n" +
+    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato,,,\r\n" +
                          quiz::resultLine(run("sato", 2, 2, "100")) +
-                         "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka,,\r\n");
+                         "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka,,,\r\n");
     EXPECT_EQ(f.tool({"results", "nobuta"}).out, "sato: 2 runs, last rate 100 %, best rate 100 %\n"
                                                  "tanaka: 1 run, last rate 0 %, best rate 0 %\n");
     // Fewer columns than the first ones, or more than there are, is no line of the record.
@@ -234,6 +244,33 @@ TEST(Results, LinesWrittenBeforeTheLaterColumnsStillRead) {
     EXPECT_EQ(bad.err, "quiztool: " + kFile + ":2: not a line of the results record, skipped\n" +
                            "quiztool: " + kFile +
                            ":3: not a line of the results record, skipped\n");
+}
+
+// A run over the questions missed in the run before shows no rate of the whole quiz: it never
+// makes the best rate, and is counted apart.
+TEST(Results, ReviewRunsStayOutOfTheBestRate) {
+    Folder f;
+    f.fs.files[kFile] = kNew;
+    quiz::RunResult review = run("sato", 2, 2, "100");
+    review.review = true;
+    f.play(run("sato", 3, 5, "60"));
+    f.play(review);
+    f.play(run("sato", 4, 5, "80"));
+    f.play(review);
+    f.play(review);
+    review.user = "tanaka";
+    review.rate = "50";
+    f.play(review);
+    const ToolResult r = f.tool({"results", "nobuta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "sato: 2 runs, last rate 80 %, best rate 80 %; 3 review runs of missed "
+                     "questions, last rate 100 %\n"
+                     "tanaka: 1 review run of missed questions, last rate 50 %\n");
+    // A kind no program writes is not a line of the record.
+    f.fs.files[kFile] += "2026-12-13T10:00:00,nobuta,地理,2,2,100,20,,sato,,,again\r\n";
+    EXPECT_EQ(f.tool({"results", "nobuta"}).err,
+              "quiztool: " + kFile + ":8: not a line of the results record, skipped\n");
 }
 
 TEST(Results, CsvPassesTheLinesThroughWithoutTheByteOrderMark) {

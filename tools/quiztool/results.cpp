@@ -24,7 +24,29 @@ struct Learner {
     int runs = 0;
     std::string last;
     std::string best;
+    // Runs over the questions missed, apart: they show no rate of the whole quiz.
+    int reviewRuns = 0;
+    std::string reviewLast;
 };
+
+// The learner's line: the runs, the last rate and the best, then the review runs, if any.
+std::string learnerLine(const std::string& name, const Learner& learner) {
+    std::vector<std::string> parts;
+    if (learner.runs > 0)
+        parts.push_back(fill(trn("{1} run, last rate {2} %, best rate {3} %",
+                                 "{1} runs, last rate {2} %, best rate {3} %",
+                                 static_cast<unsigned long>(learner.runs)),
+                             {std::to_string(learner.runs), learner.last, learner.best}));
+    if (learner.reviewRuns > 0)
+        parts.push_back(fill(trn("{1} review run of missed questions, last rate {2} %",
+                                 "{1} review runs of missed questions, last rate {2} %",
+                                 static_cast<unsigned long>(learner.reviewRuns)),
+                             {std::to_string(learner.reviewRuns), learner.reviewLast}));
+    std::string line = name.empty() ? tr("(unknown user)") : name;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        line += (i == 0 ? std::string(": ") : std::string(tr("; "))) + parts[i];
+    return line;
+}
 
 int summary(quiz::FileSystem& fs, const std::vector<std::string>& files, std::ostream& out,
             std::ostream& err) {
@@ -41,6 +63,11 @@ int summary(quiz::FileSystem& fs, const std::vector<std::string>& files, std::os
         }
         Learner& learner = found->second;
         const std::string& rate = fields[kRateColumn];
+        if (isReviewRun(fields)) {
+            ++learner.reviewRuns;
+            learner.reviewLast = rate;
+            return true;
+        }
         ++learner.runs;
         learner.last = rate;
         if (learner.best.empty() ||
@@ -50,14 +77,8 @@ int summary(quiz::FileSystem& fs, const std::vector<std::string>& files, std::os
     });
     if (learners.empty())
         out << tr("No runs are recorded yet.") << '\n';
-    for (const auto& [name, learner] : learners) {
-        const auto n = static_cast<unsigned long>(learner.runs);
-        out << fill(trn("{1}: {2} run, last rate {3} %, best rate {4} %",
-                        "{1}: {2} runs, last rate {3} %, best rate {4} %", n),
-                    {name.empty() ? tr("(unknown user)") : name, std::to_string(learner.runs),
-                     learner.last, learner.best})
-            << '\n';
-    }
+    for (const auto& [name, learner] : learners)
+        out << learnerLine(name, learner) << '\n';
     if (leftOut > 0)
         err << fill(trn("quiztool: the summary counts at most {1} learners; {2} run of further "
                         "learners is left out",

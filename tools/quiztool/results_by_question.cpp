@@ -118,6 +118,8 @@ bool tallyQuestions(quiz::FileSystem& fs, const std::vector<std::string>& files,
     std::size_t kept = 0;  // different wrong answers kept
     long long leftOut = 0; // wrong answers past kMostWrongAnswers
     const bool allRead = forEachRun(fs, files, err, [&](const std::vector<std::string>& fields) {
+        if (isReviewRun(fields))
+            return true; // only the questions missed before: no measure of the question
         const auto asked = numbers(fields[kQuestionsColumn]);
         const auto missed = numbers(fields[kMissedColumn]);
         const auto typed = typedMisses(fields[kTypedMissesColumn]);

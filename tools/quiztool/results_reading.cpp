@@ -35,6 +35,10 @@ bool isRunLine(const CsvRow& row) {
         row.fields.size() > kColumns || row.fields[kUserColumn].size() > kLongestKeptText ||
         row.fields[kRateColumn].size() > kLongestKeptText)
         return false;
+    // A kind the programs never write (a line before there were kinds has none).
+    if (row.fields.size() > kKindColumn && !row.fields[kKindColumn].empty() &&
+        row.fields[kKindColumn] != quiz::kNormalRun && row.fields[kKindColumn] != quiz::kReviewRun)
+        return false;
     std::size_t bytes = 0;
     for (const std::string& field : row.fields)
         bytes += field.size();

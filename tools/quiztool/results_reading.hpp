@@ -28,8 +28,14 @@ inline constexpr std::size_t kRateColumn = resultColumn("rate");
 inline constexpr std::size_t kUserColumn = resultColumn("user");
 inline constexpr std::size_t kQuestionsColumn = resultColumn("questions");
 inline constexpr std::size_t kTypedMissesColumn = resultColumn("wrong_answers");
+inline constexpr std::size_t kKindColumn = resultColumn("kind");
 static_assert(kRateColumn < quiz::kFirstResultColumns && kUserColumn < quiz::kFirstResultColumns &&
-              kTypedMissesColumn < kColumns);
+              kTypedMissesColumn < kColumns && kKindColumn < kColumns);
+
+// Whether the line is of a run over the questions missed in the run before.
+inline bool isReviewRun(const std::vector<std::string>& fields) {
+    return fields[kKindColumn] == quiz::kReviewRun;
+}
 
 // The record's files in the order their runs are read: the single file of an older record
 // (`file`) first, then the folder's files by name (their date and time first), the names
