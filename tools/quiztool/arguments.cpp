@@ -13,7 +13,8 @@ constexpr const char* kKinds = N_("torema, sorena or nobuta");
 bool takesValue(const std::string& option) {
     return option == "--dir" || option == "--count" || option == "--name" ||
            option == "--encoding" || option == "--format" || option == "--output" ||
-           option == "-o" || option == "--shuffle" || option == "--paper";
+           option == "-o" || option == "--shuffle" || option == "--paper" ||
+           option == "--answer-time" || option == "--judging" || option == "--show-answer";
 }
 
 // Checks and takes the options of export and import; the problem when they do not fit.
@@ -39,9 +40,13 @@ std::optional<std::string> exportOptions(Invocation& inv,
             inv.format = ExportFormat::Gift;
         else if (*format == "moodle-xml")
             inv.format = ExportFormat::MoodleXml;
+        else if (*format == "html")
+            inv.format = ExportFormat::Html;
         else if (*format != "csv")
-            return fill(tr("unknown format '{1}' (csv, gift or moodle-xml)"), {*format});
+            return fill(tr("unknown format '{1}' (csv, gift, moodle-xml or html)"), {*format});
     }
+    if (inv.format == ExportFormat::Html && (inv.byteOrderMark || encoding))
+        return tr("--bom and --encoding are for CSV; the web page is written in UTF-8");
     if (inv.encoding == Encoding::Cp932 && exporting &&
         (inv.byteOrderMark || inv.format != ExportFormat::Csv))
         return inv.byteOrderMark ? tr("--bom is for UTF-8, not --encoding cp932")
@@ -134,6 +139,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     std::optional<std::string> output;
     std::optional<std::string> shuffle;
     std::optional<std::string> paper;
+    std::optional<std::string> answerTime;
+    std::optional<std::string> judging;
+    std::optional<std::string> showAnswer;
+    bool lock = false;
     bool answers = false;
     bool help = false;
     bool version = false;
@@ -167,6 +176,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             answers = true;
             continue;
         }
+        if (arg == "--lock") {
+            lock = true;
+            continue;
+        }
         if (arg == "--enable" || arg == "--csv" || arg == "--by-question") {
             (arg == "--enable" ? enable : arg == "--csv" ? csv : byQuestion) = true;
             continue;
@@ -184,14 +197,17 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                 return {std::nullopt, fill(tr("{1} needs a value"), {option})};
             value = args[++i];
         }
-        std::optional<std::string>& slot = option == "--dir"        ? dir
-                                           : option == "--count"    ? inv.count
-                                           : option == "--name"     ? inv.name
-                                           : option == "--encoding" ? encoding
-                                           : option == "--format"   ? format
-                                           : option == "--shuffle"  ? shuffle
-                                           : option == "--paper"    ? paper
-                                                                    : output;
+        std::optional<std::string>& slot = option == "--dir"           ? dir
+                                           : option == "--count"       ? inv.count
+                                           : option == "--name"        ? inv.name
+                                           : option == "--encoding"    ? encoding
+                                           : option == "--format"      ? format
+                                           : option == "--shuffle"     ? shuffle
+                                           : option == "--paper"       ? paper
+                                           : option == "--answer-time" ? answerTime
+                                           : option == "--judging"     ? judging
+                                           : option == "--show-answer" ? showAnswer
+                                                                       : output;
         if (slot)
             return {std::nullopt, fill(tr("{1} is given twice"), {option})};
         slot = std::move(*value);
@@ -242,8 +258,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         return {std::nullopt,
                 fill(tr("{1} belongs to the header command"), {inv.count ? "--count" : "--name"})};
     if (inv.command != Command::Results && (enable || csv || byQuestion))
-        return {std::nullopt, fill(tr("{1} belongs to the results command"),
-                                   {enable ? "--enable" : csv ? "--csv" : "--by-question"})};
+        return {std::nullopt,
+                fill(tr("{1} belongs to the results command"), {enable ? "--enable"
+                                                                : csv  ? "--csv"
+                                                                       : "--by-question"})};
     if (enable && (csv || byQuestion))
         return {std::nullopt, fill(tr("{1} and {2} cannot be given together"),
                                    {"--enable", csv ? "--csv" : "--by-question"})};
@@ -252,6 +270,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                   : csv        ? ResultsAction::Csv
                                : ResultsAction::Summary;
     if (auto problem = exportOptions(inv, encoding, format, output))
+        return {std::nullopt, std::move(*problem)};
+    if (auto problem = readPageOptions(inv.page, inv.format == ExportFormat::Html, inv.program,
+                                       answerTime, judging, showAnswer, lock))
         return {std::nullopt, std::move(*problem)};
     if (auto problem = printOptions(inv, answers, shuffle, paper))
         return {std::nullopt, std::move(*problem)};

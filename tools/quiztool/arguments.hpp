@@ -4,6 +4,7 @@
 
 #include "core/records/program_files.hpp"
 #include "core/records/quiz_header.hpp"
+#include "tools/quiztool/html_export.hpp"
 #include "tools/quiztool/results.hpp"
 #include "tools/quiztool/text_encoding.hpp"
 #include "tools/quiztool/worksheet.hpp"
@@ -18,7 +19,7 @@ namespace quiztool {
 
 enum class Command { Help, Version, Export, Import, Header, Show, Results, Print };
 
-enum class ExportFormat { Csv, Gift, MoodleXml };
+enum class ExportFormat { Csv, Gift, MoodleXml, Html };
 
 struct Invocation {
     Command command = Command::Help;
@@ -32,6 +33,7 @@ struct Invocation {
     Encoding encoding = Encoding::Detect;
     bool byteOrderMark = false;                     // export: --bom
     ExportFormat format = ExportFormat::Csv;        // export: --format
+    PageOptions page;                               // export --format html: the page's options
     std::string outputPath;                         // export: -o/--output; empty: standard output
                                                     // print: -o/--output, the PDF
     ResultsAction results = ResultsAction::Summary; // results: --enable, --csv

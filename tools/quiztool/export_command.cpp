@@ -1,4 +1,5 @@
-// quiztool export: a kind's present questions as CSV, in Moodle's GIFT format or as Moodle XML.
+// quiztool export: a kind's present questions as CSV, in Moodle's GIFT format or as Moodle XML,
+// or the quiz as a web page that plays it.
 
 #include "core/records/csv_writer.hpp"
 #include "core/records/quiz_header.hpp"
@@ -6,6 +7,7 @@
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/csv.hpp"
 #include "tools/quiztool/gift.hpp"
+#include "tools/quiztool/html_export.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/moodle_xml.hpp"
 #include "tools/quiztool/output_guard.hpp"
@@ -112,7 +114,9 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
 int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
     if (!inv.outputPath.empty() && !outputIsFree(fs, inv.dir, inv.outputPath, err))
         return kExitDataError;
-    const auto text = exportText(inv, fs, err);
+    const auto text = inv.format == ExportFormat::Html
+                          ? htmlPage(inv.program, inv.dir, inv.page, fs, err)
+                          : exportText(inv, fs, err);
     if (!text)
         return kExitDataError;
     if (inv.outputPath.empty()) {

@@ -142,6 +142,15 @@ std::string helpText() {
               "                    question), filed under the quiz name (the program's name\n"
               "                    when it has none). A picture that cannot be read is left\n"
               "                    out with a warning.\n") +
+           tr("  --format html     export: one web page (-o FILE.html) that plays the quiz in\n"
+              "                    a browser, as the program's player window does, with no\n"
+              "                    network and no other file: the questions, their pictures\n"
+              "                    and the player are inside it. At the end of a run it shows\n"
+              "                    the result line to copy or save for 'results'.\n"
+              "  --answer-time S   html: the answer time in seconds (5, 10, 15, 20, 30 or 60;\n"
+              "                    0 for no limit); --judging exact|gentle (torema) and\n"
+              "                    --show-answer on|off the player's menu choices; --lock\n"
+              "                    leaves them out of the page's menu.\n") +
            fill(tr("  --count N         header: the number of questions, a number up to {1} (no "
                    "lower\n"
                    "                    bound); a fraction is rounded, a half to the even "
