@@ -2,22 +2,26 @@
 # Installs the Debian 12 packages needed to build, run and test the quiz kit.
 # Idempotent and non-interactive: only missing packages are installed.
 #
-#   scripts/install-deps.sh [--npm] [--wasm] [PACKAGE...]
+#   scripts/install-deps.sh [--npm] [--wasm] [--web] [PACKAGE...]
 #     PACKAGE...  also installs the Debian packages named (scripts/bench.sh names what the
 #                 benchmarks need)
 #     --wasm      also installs Emscripten, which scripts/wasm-build.sh and
 #                 scripts/wasm-check.sh build the core for WebAssembly with (large: only for
 #                 those who build the web page)
+#     --web       also installs Chromium, its driver and Selenium, with which
+#                 scripts/web-check.sh plays the web page that quiztool exports
 #     --npm       also installs the npm packages that scripts/gift-check.sh runs, into
 #                 .cache/npm of this clone (asked for by that script alone, so that building
 #                 and testing never needs the npm registry)
 set -euo pipefail
 npm_too=false
 wasm_packages=()
+web_packages=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --npm) npm_too=true ;;
     --wasm) wasm_packages=(emscripten) ;;
+    --web) web_packages=(chromium chromium-driver python3-selenium) ;;
     *) break ;;
   esac
   shift
@@ -34,6 +38,7 @@ packages=(
   pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi weston
   nodejs
   "${wasm_packages[@]}"
+  "${web_packages[@]}"
   "$@"
 )
 # npm, unless the Node.js installed brings its own (NodeSource's does, and conflicts with
