@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThreadPool>
@@ -63,6 +64,20 @@ bool QtPlatform::askYesNo(std::string_view text, std::string_view caption) {
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPlatform::askText(std::string_view text, std::string_view caption) {
+    syncAll();
+    QInputDialog box(activeParent());
+    box.setWindowTitle(toQString(caption));
+    box.setLabelText(toQString(text));
+    box.setInputMode(QInputDialog::TextInput);
+    // The buttons speak the user's language whether or not Qt's translations are installed.
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("キャンセル"));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 std::optional<ui::Picture> QtPlatform::loadPicture(const std::string& path) {

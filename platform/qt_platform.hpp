@@ -30,6 +30,7 @@ public:
     // Modal boxes; tests override these two to answer without blocking.
     void message(std::string_view text, std::string_view caption) override;
     bool askYesNo(std::string_view text, std::string_view caption) override;
+    std::optional<std::string> askText(std::string_view text, std::string_view caption) override;
 
     std::optional<ui::Picture> loadPicture(const std::string& path) override;
     void processPendingEvents() override;

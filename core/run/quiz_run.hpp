@@ -92,6 +92,8 @@ struct PlayerVariables {
     // The answer time in seconds; 0 runs no countdown.
     int answerSeconds = 0;
     DrawnSet drawnSet;
+    // The name the learner gave at the last スタート; empty when none was asked or given.
+    std::string learner;
 };
 
 // The rate of correct answers in percent, cut (not rounded) to one decimal: "66.6", "100".

@@ -122,7 +122,8 @@ std::string resultLine(const RunResult& run) {
          std::to_string(run.correct), run.rate,
          run.answerSeconds == 0 ? std::string(kNoTimeLimit) : std::to_string(run.answerSeconds),
          numberList(run.missed), run.user, numberList(run.questions),
-         typedMissesCell(run.typedMisses), std::string(run.review ? kReviewRun : kNormalRun)});
+         typedMissesCell(run.typedMisses), std::string(run.review ? kReviewRun : kNormalRun),
+         run.learner});
 }
 
 RecordWriter thisWriter() {

@@ -31,6 +31,8 @@
 //                  the pairs written as one CSV row inside the cell ("2,とうきょう,5,\"a,b\"");
 //                  a time-up types nothing and is not there
 //   kind           normal, or review for a run over the questions missed in the run before
+//   learner        the name or attendance number the learner gave at the start, when the
+//                  program asks for it (core/shell/learner_name.hpp); empty otherwise
 // Columns are only ever added at the end: a line written before the later ones has only the
 // first kFirstResultColumns, and reads as one whose later cells are empty.
 
@@ -57,12 +59,13 @@ struct RunResult {
     std::vector<int> questions;         // the numbers asked, in the order asked
     std::vector<TypedMiss> typedMisses; // torema: wrong answers typed, in the order given
     bool review = false;                // the run went over the questions missed in the run before
+    std::string learner; // the name the learner gave; empty when none was asked or given
 };
 
 // The column names, in order.
 inline constexpr std::string_view kResultColumns[] = {
-    "date",        "program", "quiz", "asked",     "correct",       "rate",
-    "answer_time", "missed",  "user", "questions", "wrong_answers", "kind"};
+    "date",   "program", "quiz",      "asked",         "correct", "rate",   "answer_time",
+    "missed", "user",    "questions", "wrong_answers", "kind",    "learner"};
 // The columns of the lines written before any later column was added.
 inline constexpr std::size_t kFirstResultColumns = 9;
 // The kinds of run: one over the quiz, and one over the questions missed in the run before.

@@ -31,7 +31,8 @@ void PlayerWindow::noteFinishedRun() {
                      platform_.userName(),
                      run.asked,
                      run.typedMisses,
-                     run.reviewing()};
+                     run.reviewing(),
+                     vars_.learner};
     // Play goes on whatever happens to the record; a line that could not be added is told.
     if (recordRun(fs_, result) == RecordOutcome::Failed)
         platform_.message(recordFailedMessage(fs_, result.program), profile_.applicationTitle);

@@ -1,6 +1,7 @@
 #include "core/shell/program.hpp"
 
 #include "core/records/write_journal.hpp"
+#include "core/shell/learner_name.hpp"
 #include "core/shell/title_design.hpp"
 
 namespace quiz {
@@ -54,6 +55,15 @@ void Program::titleMake() {
 }
 
 void Program::titleStart() {
+    // Who plays, when a teacher has the folder ask; a learner who cancels stays at the title.
+    vars_.learner.clear();
+    if (asksLearnerName(fs_, programName(profile_.id))) {
+        const std::optional<std::string> name =
+            askLearnerName(platform_, profile_.applicationTitle);
+        if (!name)
+            return;
+        vars_.learner = *name;
+    }
     openPlayer();
     closeTitle();
 }

@@ -9,6 +9,10 @@
 
 namespace quiz::ui {
 
+std::optional<std::string> Platform::askText(std::string_view, std::string_view) {
+    return std::string();
+}
+
 std::string Platform::localDateTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

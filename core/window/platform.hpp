@@ -24,6 +24,9 @@ public:
     virtual void message(std::string_view text, std::string_view caption) = 0;
     // A modal question with Yes (the default) and No; true for Yes.
     virtual bool askYesNo(std::string_view text, std::string_view caption) = 0;
+    // A modal question with a box of one line, OK and Cancel: the text typed, or nothing for
+    // Cancel. A platform that cannot ask answers an empty text.
+    virtual std::optional<std::string> askText(std::string_view text, std::string_view caption);
 
     // Loads a picture file (relative to the current folder); nothing when the file is
     // missing, not a regular file, or not a picture that can be shown.

@@ -19,7 +19,7 @@ namespace {
 const std::string kRecord = "results-sorena.csv";
 const std::string kStart = "\xEF\xBB\xBF"
                            "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
-                           "questions,wrong_answers,kind\r\n";
+                           "questions,wrong_answers,kind,learner\r\n";
 
 struct Sorena : ProgramFixture<TrueFalseProgram> {
     // `count` statements; odd numbers are right (○), even ones wrong (×). The draws come in
@@ -55,7 +55,7 @@ TEST(ResultsRecord, AFinishedRunAddsItsLine) {
     t.ticks(20); // 3 timed out, and the run ends
     ASSERT_TRUE(t.c(player::endPicture).visible);
     EXPECT_EQ(t.file(kRecord),
-              kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato,1 2 3,,normal\r\n");
+              kStart + "2026-12-13T09:30:05,sorena,理科,3,1,33.3,20,2 3,sato,1 2 3,,normal,\r\n");
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
@@ -88,7 +88,7 @@ TEST(ResultsRecord, OnlyFinishedRunsAreNoted) {
     t.ask();
     t.answer(true);
     EXPECT_EQ(t.file(kRecord),
-              kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato,2 1,,normal\r\n");
+              kStart + "2026-12-13T09:30:05,sorena,理科,2,2,100,20,,sato,2 1,,normal,\r\n");
 }
 
 TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
@@ -106,8 +106,8 @@ TEST(ResultsRecord, AReviewRunIsNotedWithTheQuestionsItAsked) {
     t.ask();
     t.answer(true);
     EXPECT_EQ(t.file(kRecord),
-              kStart + "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato,1 2,,normal\r\n" +
-                  "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato,1,,review\r\n");
+              kStart + "2026-12-13T09:30:05,sorena,理科,2,1,50,20,1,sato,1 2,,normal,\r\n" +
+                  "2026-12-13T09:31:00,sorena,理科,1,1,100,20,,sato,1,,review,\r\n");
 }
 
 TEST(ResultsRecord, AFailedLineIsToldOncePerRunAndPlayGoesOn) {
@@ -180,8 +180,10 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           "tanaka",
           {4, 1},
           {{4, "ぱり"}},
-          false},
-         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka,4 1,\"4,ぱり\",normal\r\n"},
+          false,
+          "田中 一郎"},
+         "2026-01-02T03:04:05,torema,世界の首都,10,9,90,30,4,tanaka,4 1,\"4,ぱり\",normal,田中 "
+         "一郎\r\n"},
         {{"2026-01-02T03:04:05",
           "nobuta",
           "  A, \"B\"",
@@ -193,11 +195,12 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           "o'neil",
           {3, 1, 2},
           {},
-          true},
+          true,
+          ""},
          "2026-01-02T03:04:05,nobuta,\"  A, \"\"B\"\"\",3,0,0,無制限,3 1 2,o'neil,3 1 "
-         "2,,review\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, "", {}, {}, false},
-         "2026-01-02T03:04:05,sorena,,1,1,100,5,,,,,normal\r\n"},
+         "2,,review,\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "", 1, 1, "100", 5, {}, "", {}, {}, false, ""},
+         "2026-01-02T03:04:05,sorena,,1,1,100,5,,,,,normal,\r\n"},
         // A spreadsheet opening the record takes no cell for a formula.
         {{"2026-01-02T03:04:05",
           "sorena",
@@ -210,10 +213,12 @@ TEST(ResultLine, HoldsEachFieldAsCsvNeeds) {
           "@sato",
           {},
           {},
-          false},
-         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato,,,normal\r\n"},
-        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o", {}, {}, false},
-         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o,,,normal\r\n"},
+          false,
+          "=1+1"},
+         "2026-01-02T03:04:05,sorena,\"'=HYPERLINK(\"\"x\"\")\",1,1,100,5,,'@sato,,,normal,'=1+"
+         "1\r\n"},
+        {{"2026-01-02T03:04:05", "sorena", "'-", 1, 1, "100", 5, {}, "'o", {}, {}, false, ""},
+         "2026-01-02T03:04:05,sorena,''-,1,1,100,5,,'o,,,normal,\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultLine(c.run), c.line);
@@ -239,7 +244,7 @@ TEST(ResultLine, WrongAnswersTypedAreKeptAsTyped) {
         RunResult run;
         run.typedMisses = c.misses;
         const std::string line = resultLine(run);
-        EXPECT_TRUE(line.ends_with("," + csvField(c.cell) + ",normal\r\n")) << line;
+        EXPECT_TRUE(line.ends_with("," + csvField(c.cell) + ",normal,\r\n")) << line;
     }
 }
 
@@ -262,14 +267,14 @@ TEST(ResultsRecord, ToremaNotesTheQuestionsAskedAndTheWrongAnswersTyped) {
     EXPECT_EQ(t.run().asked, (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(t.run().typedMisses, (std::vector<TypedMiss>{{2, " に,\"2\" "}}));
     EXPECT_TRUE(t.file("results-torema.csv")
-                    .ends_with(",2 3,sato,2 1 3,\"2,\"\" に,\"\"\"\"2\"\"\"\" \"\"\",normal\r\n"))
+                    .ends_with(",2 3,sato,2 1 3,\"2,\"\" に,\"\"\"\"2\"\"\"\" \"\"\",normal,\r\n"))
         << t.file("results-torema.csv");
 }
 
 // --- the record's folder: a file per run ----------------------------------------------------
 
 const std::string kFolder = "results-sorena";
-const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato,1,,normal\r\n";
+const std::string kLine = "2026-12-13T09:30:05,sorena,理科,1,1,100,20,,sato,1,,normal,\r\n";
 
 // The file a run of the fixture's user at its time writes, the `attempt`th name tried.
 std::string runFile(int attempt = 1) {

@@ -24,8 +24,10 @@ public:
     int beeps = 0;
     std::vector<Message> messages;
     std::vector<Message> questions;
-    std::deque<bool> answers;                    // answers to askYesNo; Yes when empty
-    std::map<std::string, ui::Picture> pictures; // loadable picture files by path
+    std::deque<bool> answers;                     // answers to askYesNo; Yes when empty
+    std::vector<Message> textQuestions;           // askText's questions
+    std::deque<std::optional<std::string>> texts; // answers to askText; Cancel when empty
+    std::map<std::string, ui::Picture> pictures;  // loadable picture files by path
     std::vector<std::string> loadedPaths;
     std::deque<double> randoms; // scripted random numbers; an LCG when empty
     int reseeds = 0;
@@ -46,6 +48,14 @@ public:
             return true;
         const bool a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> askText(std::string_view text, std::string_view caption) override {
+        textQuestions.push_back({std::string(text), std::string(caption)});
+        if (texts.empty())
+            return std::nullopt;
+        std::optional<std::string> a = std::move(texts.front());
+        texts.pop_front();
         return a;
     }
     std::optional<ui::Picture> loadPicture(const std::string& path) override {

@@ -14,7 +14,7 @@ const std::string kFile = "q/results-nobuta.csv";
 const std::string kFolder = "q/results-nobuta";
 const std::string kNew = "\xEF\xBB\xBF"
                          "date,program,quiz,asked,correct,rate,answer_time,missed,user,"
-                         "questions,wrong_answers,kind\r\n";
+                         "questions,wrong_answers,kind,learner\r\n";
 // How a record began before the columns after "user" were added.
 const std::string kOlder = "\xEF\xBB\xBF"
                            "date,program,quiz,asked,correct,rate,answer_time,missed,user\r\n";
@@ -31,7 +31,8 @@ quiz::RunResult run(const std::string& user, int correct, int asked, const std::
             user,
             {},
             {},
-            false};
+            false,
+            ""};
 }
 
 struct Folder {
@@ -205,15 +206,15 @@ TEST(Results, NoCellReachesASpreadsheetAsAFormula) {
     quiz::RunResult later = run("-sato", 2, 2, "100");
     later.quizName = "@地理";
     f.play(later);
-    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato,,,normal\r\n";
+    const std::string since = "2026-12-13T10:00:00,nobuta,'@地理,2,2,100,20,,'-sato,,,normal,\r\n";
     ASSERT_EQ(f.fs.at(kFile),
               kNew + "2026-12-13T09:00:00,nobuta,=1+1,2,1,50,20,2,-sato\r\n" + since);
 
     const ToolResult r = f.tool({"results", "nobuta", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato,,,\r\n" +
-                         since);
+    EXPECT_EQ(r.out, kNew.substr(3) +
+                         "2026-12-13T09:00:00,nobuta,'=1+1,2,1,50,20,2,'-sato,,,,\r\n" + since);
 
     // The summary reads the learner's own name, whichever way the line was written.
     EXPECT_EQ(f.tool({"results", "nobuta"}).out,
@@ -232,9 +233,9 @@ TEST(Results, LinesWrittenBeforeTheLaterColumnsStillRead) {
     const ToolResult r = f.tool({"results", "nobuta", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato,,,\r\n" +
+    EXPECT_EQ(r.out, kNew.substr(3) + "2026-12-13T09:00:00,nobuta,地理,2,1,50,20,2,sato,,,,\r\n" +
                          quiz::resultLine(run("sato", 2, 2, "100")) +
-                         "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka,,,\r\n");
+                         "2026-12-13T11:00:00,nobuta,地理,2,0,0,20,1 2,tanaka,,,,\r\n");
     EXPECT_EQ(f.tool({"results", "nobuta"}).out, "sato: 2 runs, last rate 100 %, best rate 100 %\n"
                                                  "tanaka: 1 run, last rate 0 %, best rate 0 %\n");
     // Fewer columns than the first ones, or more than there are, is no line of the record.
@@ -271,6 +272,54 @@ TEST(Results, ReviewRunsStayOutOfTheBestRate) {
     f.fs.files[kFile] += "2026-12-13T10:00:00,nobuta,地理,2,2,100,20,,sato,,,again\r\n";
     EXPECT_EQ(f.tool({"results", "nobuta"}).err,
               "quiztool: " + kFile + ":8: not a line of the results record, skipped\n");
+}
+
+// The summary counts by the name a learner gave when the program asked, else by the login.
+TEST(Results, SummaryByTheLearnersNameWhenGiven) {
+    Folder f;
+    f.fs.files[kFile] = kNew;
+    quiz::RunResult named = run("pc-user", 1, 2, "50");
+    named.learner = "12 山田";
+    f.play(named);
+    named.rate = "100";
+    f.play(named);
+    named.learner = "13 木村";
+    f.play(named);
+    f.play(run("pc-user", 0, 2, "0"));
+    EXPECT_EQ(f.tool({"results", "nobuta"}).out,
+              "12 山田: 2 runs, last rate 100 %, best rate 100 %\n"
+              "13 木村: 1 run, last rate 100 %, best rate 100 %\n"
+              "pc-user: 1 run, last rate 0 %, best rate 0 %\n");
+}
+
+TEST(Results, AskNameSwitchesTheQuestionAtTheStartOnAndOff) {
+    Folder f;
+    const std::string sw = "q/results-nobuta-ask-name.txt";
+    const auto before = f.fs.files;
+    ToolResult r = f.tool({"results", "nobuta", "--ask-name", "on"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "At each start the program asks for the learner's name: " + sw +
+                         "\nThe results record is off: the names are noted once a teacher "
+                         "switches it on with 'quiztool results nobuta --enable'.\n");
+    EXPECT_EQ(f.fs.at(sw), "on\r\n");
+    // On already: the file is left as it is; with the record on, nothing more to say.
+    f.fs.files[sw] = "mine";
+    f.fs.folders.insert(kFolder);
+    r = f.tool({"results", "nobuta", "--ask-name=on"});
+    EXPECT_EQ(r.out, "At each start the program asks for the learner's name: " + sw + "\n");
+    EXPECT_EQ(f.fs.at(sw), "mine");
+    for (int i = 0; i < 2; ++i) {
+        r = f.tool({"results", "nobuta", "--ask-name", "off"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "The program does not ask for the learner's name.\n");
+        EXPECT_EQ(f.fs.files, before);
+    }
+    // A link or a folder in its place is never touched.
+    f.fs.links.insert(sw);
+    r = f.tool({"results", "nobuta", "--ask-name", "on"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quiztool: " + sw + " is not a plain file; it is left as it is\n");
+    EXPECT_FALSE(f.fs.exists(sw));
 }
 
 TEST(Results, CsvPassesTheLinesThroughWithoutTheByteOrderMark) {
@@ -435,6 +484,11 @@ TEST(Results, UsageErrors) {
         {{"results", "nobuta", "--by-question", "--enable"},
          "--enable and --by-question cannot be given together"},
         {{"export", "nobuta", "--by-question"}, "--by-question belongs to the results command"},
+        {{"results", "nobuta", "--ask-name", "yes"}, "--ask-name takes on or off, not 'yes'"},
+        {{"results", "nobuta", "--ask-name", "on", "--csv"},
+         "--ask-name and --csv cannot be given together"},
+        {{"show", "nobuta", "1", "--ask-name", "on"}, "--ask-name belongs to the results command"},
+        {{"results", "nobuta", "--ask-name"}, "--ask-name needs a value"},
         {{"results", "nobuta", "extra"}, "too many arguments for results: 'extra'"},
     };
     for (const auto& [args, message] : cases) {

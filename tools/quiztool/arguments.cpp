@@ -12,8 +12,8 @@ constexpr const char* kKinds = N_("torema, sorena or nobuta");
 
 bool takesValue(const std::string& option) {
     return option == "--dir" || option == "--count" || option == "--name" ||
-           option == "--encoding" || option == "--format" || option == "--output" ||
-           option == "-o" || option == "--shuffle" || option == "--paper" ||
+           option == "--ask-name" || option == "--encoding" || option == "--format" ||
+           option == "--output" || option == "-o" || option == "--shuffle" || option == "--paper" ||
            option == "--answer-time" || option == "--judging" || option == "--show-answer";
 }
 
@@ -148,6 +148,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     bool version = false;
     bool enable = false;
     bool byQuestion = false;
+    std::optional<std::string> askName;
     bool csv = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -197,7 +198,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                 return {std::nullopt, fill(tr("{1} needs a value"), {option})};
             value = args[++i];
         }
-        std::optional<std::string>& slot = option == "--dir"           ? dir
+        std::optional<std::string>& slot = option == "--ask-name"      ? askName
+                                           : option == "--dir"         ? dir
                                            : option == "--count"       ? inv.count
                                            : option == "--name"        ? inv.name
                                            : option == "--encoding"    ? encoding
@@ -269,6 +271,18 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
                   : byQuestion ? (csv ? ResultsAction::ByQuestionCsv : ResultsAction::ByQuestion)
                   : csv        ? ResultsAction::Csv
                                : ResultsAction::Summary;
+    if (askName) {
+        if (inv.command != Command::Results)
+            return {std::nullopt, fill(tr("{1} belongs to the results command"), {"--ask-name"})};
+        if (enable || csv || byQuestion)
+            return {std::nullopt, fill(tr("{1} and {2} cannot be given together"),
+                                       {"--ask-name", enable ? "--enable"
+                                                      : csv  ? "--csv"
+                                                             : "--by-question"})};
+        if (*askName != "on" && *askName != "off")
+            return {std::nullopt, fill(tr("--ask-name takes on or off, not '{1}'"), {*askName})};
+        inv.results = *askName == "on" ? ResultsAction::AskNameOn : ResultsAction::AskNameOff;
+    }
     if (auto problem = exportOptions(inv, encoding, format, output))
         return {std::nullopt, std::move(*problem)};
     if (auto problem = readPageOptions(inv.page, inv.format == ExportFormat::Html, inv.program,

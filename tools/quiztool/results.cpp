@@ -1,6 +1,7 @@
 #include "tools/quiztool/results.hpp"
 
 #include "core/run/results_record.hpp"
+#include "core/shell/learner_name.hpp"
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/csv.hpp"
 #include "tools/quiztool/messages.hpp"
@@ -53,13 +54,16 @@ int summary(quiz::FileSystem& fs, const std::vector<std::string>& files, std::os
     std::map<std::string, Learner> learners; // by name, in byte order
     std::size_t leftOut = 0;                 // runs of learners past kMostLearners
     const bool allRead = forEachRun(fs, files, err, [&](const std::vector<std::string>& fields) {
-        auto found = learners.find(fields[kUserColumn]);
+        // The name the learner gave, else the login name.
+        const std::string& who =
+            fields[kLearnerColumn].empty() ? fields[kUserColumn] : fields[kLearnerColumn];
+        auto found = learners.find(who);
         if (found == learners.end()) {
             if (learners.size() == kMostLearners) {
                 ++leftOut;
                 return true;
             }
-            found = learners.emplace(fields[kUserColumn], Learner{}).first;
+            found = learners.emplace(who, Learner{}).first;
         }
         Learner& learner = found->second;
         const std::string& rate = fields[kRateColumn];
@@ -123,6 +127,36 @@ int enable(quiz::FileSystem& fs, const std::string& file, const std::string& fol
     return kExitOk;
 }
 
+// Puts the switch file that has the program ask for the learner's name in place, or removes it.
+int askName(quiz::FileSystem& fs, const std::string& dir, std::string_view program, bool on,
+            bool recordOn, std::ostream& out, std::ostream& err) {
+    const std::string path = inDir(dir, quiz::askNameFileName(program));
+    if (fs.isLink(path) || fs.isFolder(path)) {
+        err << fill(tr("quiztool: {1} is not a plain file; it is left as it is"), {path}) << '\n';
+        return kExitDataError;
+    }
+    const bool there = fs.fileSize(path).has_value();
+    if (!on) {
+        if (there && !fs.remove(path)) {
+            err << fill(tr("quiztool: cannot remove {1}"), {path}) << '\n';
+            return kExitDataError;
+        }
+        out << tr("The program does not ask for the learner's name.") << '\n';
+        return kExitOk;
+    }
+    if (!there && !fs.replace(path, quiz::kAskNameFileText)) {
+        err << fill(tr("quiztool: cannot write {1}"), {path}) << '\n';
+        return kExitDataError;
+    }
+    out << fill(tr("At each start the program asks for the learner's name: {1}"), {path}) << '\n';
+    if (!recordOn)
+        out << fill(tr("The results record is off: the names are noted once a teacher switches "
+                       "it on with 'quiztool results {1} --enable'."),
+                    {std::string(program)})
+            << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 std::string resultsHelp() {
@@ -158,7 +192,18 @@ std::string resultsHelp() {
               "                    order mark. A run's line holds for this the numbers asked,\n"
               "                    in the order asked (column questions), and for torema each\n"
               "                    wrong answer typed, its number and the text exactly as\n"
-              "                    typed (column wrong_answers).\n");
+              "                    typed (column wrong_answers).\n") +
+           tr("  results KIND --ask-name on|off\n"
+              "                    With on, the program asks once at each start (スタート),\n"
+              "                    before the quiz opens, for the learner's name or\n"
+              "                    attendance number (at most 40 characters, blanks at either\n"
+              "                    end left out; an empty answer plays without a name, Cancel\n"
+              "                    does not start). The name goes into the column learner,\n"
+              "                    and the summary counts by it, else by the login name. The\n"
+              "                    switch is the file results-KIND-ask-name.txt in the quiz\n"
+              "                    folder; off removes it. Runs over the questions missed\n"
+              "                    (column kind: review) count apart in the summary: never in\n"
+              "                    the best rate, with their number and last rate.\n");
 }
 
 int results(ResultsAction action, quiz::ProgramId program, const std::string& dir,
@@ -168,6 +213,9 @@ int results(ResultsAction action, quiz::ProgramId program, const std::string& di
     const std::string folder = inDir(dir, quiz::resultsFolderName(name));
     if (action == ResultsAction::Enable)
         return enable(fs, file, folder, out, err);
+    if (action == ResultsAction::AskNameOn || action == ResultsAction::AskNameOff)
+        return askName(fs, dir, name, action == ResultsAction::AskNameOn,
+                       fs.isFolder(folder) || fs.fileSize(file).has_value(), out, err);
     if (!fs.isFolder(folder) && !fs.fileSize(file)) {
         err << fill(tr("quiztool: there is no results record {1}; a teacher switches it on "
                        "with 'quiztool results {2} --enable'"),

@@ -18,6 +18,8 @@ enum class ResultsAction {
     Csv,           // --csv: the column names and the runs' lines, written afresh
     ByQuestion,    // --by-question: each question's runs, the hardest first
     ByQuestionCsv, // --by-question --csv: the same as CSV
+    AskNameOn,     // --ask-name on: the program asks who plays at the start
+    AskNameOff,    // --ask-name off: it no longer asks
 };
 
 // What quiztool holds of the record at once, whatever its size. A file of the record is read in

@@ -33,7 +33,9 @@ void tellNotALine(const std::string& path, std::size_t line, std::ostream& err) 
 bool isRunLine(const CsvRow& row) {
     if (!row.error.empty() || row.fields.size() < quiz::kFirstResultColumns ||
         row.fields.size() > kColumns || row.fields[kUserColumn].size() > kLongestKeptText ||
-        row.fields[kRateColumn].size() > kLongestKeptText)
+        row.fields[kRateColumn].size() > kLongestKeptText ||
+        (row.fields.size() > kLearnerColumn &&
+         row.fields[kLearnerColumn].size() > kLongestKeptText))
         return false;
     // A kind the programs never write (a line before there were kinds has none).
     if (row.fields.size() > kKindColumn && !row.fields[kKindColumn].empty() &&

@@ -29,8 +29,9 @@ inline constexpr std::size_t kUserColumn = resultColumn("user");
 inline constexpr std::size_t kQuestionsColumn = resultColumn("questions");
 inline constexpr std::size_t kTypedMissesColumn = resultColumn("wrong_answers");
 inline constexpr std::size_t kKindColumn = resultColumn("kind");
+inline constexpr std::size_t kLearnerColumn = resultColumn("learner");
 static_assert(kRateColumn < quiz::kFirstResultColumns && kUserColumn < quiz::kFirstResultColumns &&
-              kTypedMissesColumn < kColumns && kKindColumn < kColumns);
+              kTypedMissesColumn < kColumns && kKindColumn < kColumns && kLearnerColumn < kColumns);
 
 // Whether the line is of a run over the questions missed in the run before.
 inline bool isReviewRun(const std::vector<std::string>& fields) {
