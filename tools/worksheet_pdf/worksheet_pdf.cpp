@@ -218,6 +218,9 @@ void drawQuestions(SheetPainter& page, const Worksheet& sheet) {
     page.rule();
     const double indent = page.numberWidth();
     for (const SheetItem& item : sheet.items) {
+        // A question's first line does not stand alone at the foot of a page, away from its
+        // room to answer.
+        page.room(mm(item.room == AnswerRoom::Mark ? 16 : 26));
         page.text(qs(item.text), page.font(kTextPt), indent, numberLabel(item));
         page.skip(1.5);
         if (item.picture)
