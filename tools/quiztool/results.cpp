@@ -193,17 +193,20 @@ std::string resultsHelp() {
               "                    in the order asked (column questions), and for torema each\n"
               "                    wrong answer typed, its number and the text exactly as\n"
               "                    typed (column wrong_answers).\n") +
-           tr("  results KIND --ask-name on|off\n"
-              "                    With on, the program asks once at each start (スタート),\n"
-              "                    before the quiz opens, for the learner's name or\n"
-              "                    attendance number (at most 40 characters, blanks at either\n"
-              "                    end left out; an empty answer plays without a name, Cancel\n"
-              "                    does not start). The name goes into the column learner,\n"
-              "                    and the summary counts by it, else by the login name. The\n"
-              "                    switch is the file results-KIND-ask-name.txt in the quiz\n"
-              "                    folder; off removes it. Runs over the questions missed\n"
-              "                    (column kind: review) count apart in the summary: never in\n"
-              "                    the best rate, with their number and last rate.\n");
+           fill(
+               tr("  results KIND --ask-name on|off\n"
+                  "                    With on, the program asks once at each start (スタート),\n"
+                  "                    before the quiz opens, for the learner's name or\n"
+                  "                    attendance number (at most {1} characters, blanks at "
+                  "either\n"
+                  "                    end left out; an empty answer plays without a name, Cancel\n"
+                  "                    does not start). The name goes into the column learner,\n"
+                  "                    and the summary counts by it, else by the login name. The\n"
+                  "                    switch is the file results-KIND-ask-name.txt in the quiz\n"
+                  "                    folder; off removes it. Runs over the questions missed\n"
+                  "                    (column kind: review) count apart in the summary: never in\n"
+                  "                    the best rate, with their number and last rate.\n"),
+               {std::to_string(quiz::kLongestLearnerName)});
 }
 
 int results(ResultsAction action, quiz::ProgramId program, const std::string& dir,
