@@ -2,11 +2,10 @@
 
 #include "core/records/program_files.hpp"
 #include "core/run/menu_design.hpp"
+#include "tools/quiztool/base64.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
-
-#include <openssl/evp.h>
 
 #include <set>
 #include <vector>
@@ -17,15 +16,6 @@ extern "C" const char quizkit_page_template_end[];
 
 namespace quiztool {
 namespace {
-
-std::string base64(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()));
-    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
-    return out;
-}
 
 // The answer times but no limit, which the message names apart.
 std::string answerTimeList() {
@@ -158,8 +148,8 @@ std::optional<std::string> htmlPage(quiz::ProgramId program, const std::string& 
     std::string data =
         "{\"program\":\"" + std::string(quiz::programName(program)) + "\",\"files\":[";
     for (std::size_t i = 0; i < gathered.files.size(); ++i)
-        data += (i ? ",[\"" : "[\"") + base64(gathered.files[i].first) + "\",\"" +
-                base64(gathered.files[i].second) + "\"]";
+        data += (i ? ",[\"" : "[\"") + base64Encoded(gathered.files[i].first) + "\",\"" +
+                base64Encoded(gathered.files[i].second) + "\"]";
     data += "],\"options\":{";
     std::string opts;
     if (options.answerSeconds)

@@ -2,10 +2,9 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/utf8.hpp"
+#include "tools/quiztool/base64.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
-
-#include <openssl/evp.h>
 
 #include <set>
 #include <variant>
@@ -25,15 +24,6 @@ constexpr std::size_t kNameCharacters = 20;
 bool allowedInXml(char32_t cp) {
     return cp == U'\t' || cp == U'\n' || cp == U'\r' || (cp >= 0x20 && cp < 0xD800) ||
            (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
-}
-
-std::string base64Encoded(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()));
-    out.resize(written < 0 ? 0 : static_cast<std::size_t>(written));
-    return out;
 }
 
 // Moodle reads a "*" in an accepted answer as "any text"; "\*" is the character itself.
