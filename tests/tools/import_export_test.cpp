@@ -337,8 +337,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFileOfTheKit, OutputOverQuizFile,
                                            "nbkai.txt", "qcount2.txt", "qcount.txt", "bg2.txt",
                                            "bg.txt", "bg.jpg", "torema-judging.txt",
                                            "results-torema.csv", "results-sorena.csv",
-                                           "results-nobuta.csv", ".mondai2.txt.journal",
-                                           ".qcount.txt.journal", ".quizkit.lock"));
+                                           "results-nobuta.csv", "results-torema-ask-name.txt",
+                                           ".mondai2.txt.journal", ".qcount.txt.journal",
+                                           ".quizkit.lock"));
 
 TEST(Export, OutputNamingAQuizFileNotYetThereIsRefusedToo) {
     for (const auto& [dir, output, replaced] :

@@ -4,6 +4,7 @@
 #include "core/records/write_journal.hpp"
 #include "core/run/results_record.hpp"
 #include "core/settings/background.hpp"
+#include "core/shell/learner_name.hpp"
 #include "kinds/free_answer/judging_choice.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/messages.hpp"
@@ -28,6 +29,7 @@ std::vector<std::string> collectQuizFileNames() {
         add(quiz::programFiles(id).header);
         add(quiz::programFiles(id).settings);
         add(quiz::resultsFileName(quiz::programName(id)));
+        add(quiz::askNameFileName(quiz::programName(id)));
     }
     add(quiz::kJudgingFile);
     add(quiz::kBackgroundPicture);
