@@ -8,6 +8,7 @@ Usage: web-check.py PAGE.html CASES.json
 CASES.json: {"program": ..., "questions": [{"question", "answer", "typed", "right"}, ...]}
 """
 import json
+import os
 import pathlib
 import sys
 import time
@@ -76,7 +77,7 @@ def answer(driver, program, q):
         next(r for r in rows if r.text.strip() == q["typed"]).click()
 
 
-def play(page, cases):
+def play(page, cases, saved_into=None):
     options = Options()
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                  "--proxy-server=127.0.0.1:9", "--allow-file-access-from-files"):
@@ -110,6 +111,15 @@ def play(page, cases):
         result = driver.find_element(By.CSS_SELECTOR, "#result textarea")
         check(wait_for(lambda: result.is_displayed() and ("," + program + ",") in result.get_attribute("value")),
               "the result line: " + result.get_attribute("value"))
+        if saved_into:
+            # "ファイルに保存", as a pupil hands the result in: the file the desktop writes into
+            # the results record.
+            driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": saved_into})
+            driver.find_element(By.CSS_SELECTOR, "#result a[download]").click()
+            saved = wait_for(lambda: [n for n in os.listdir(saved_into)
+                                      if not n.endswith(".crdownload")])
+            check(bool(saved), "the result is saved as a file: " + ", ".join(saved or []))
         fetched = driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)"
             ".filter(n => !n.startsWith('data:') && !n.startsWith('blob:'))")
@@ -122,6 +132,6 @@ def play(page, cases):
 
 if __name__ == "__main__":
     with open(sys.argv[2], encoding="utf-8") as f:
-        play(sys.argv[1], json.load(f))
+        play(sys.argv[1], json.load(f), sys.argv[3] if len(sys.argv) > 3 else None)
     print("all as on the desktop" if failures == 0 else "%d differ from the desktop" % failures)
     sys.exit(1 if failures else 0)

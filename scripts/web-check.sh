@@ -2,7 +2,8 @@
 # Exports a quiz of each program with quiztool export --format html and plays the page in
 # headless Chromium (scripts/web-check.py, through chromium-driver and python3-selenium): no
 # question twice, a right and a wrong answer judged (torema: 〜 typed against a stored ～ too),
-# the verdict and end pictures, the result line, and no request over the network. torema plays
+# the verdict and end pictures, the result line saved as a file that quiztool results reads as
+# a desktop run, and no request over the network. torema plays
 # a small quiz of its own, sorena and nobuta their samples (scripts/seed-sample.sh).
 # Exits 0 when all is as on the desktop, 1 when not, 77 (skipped) when Chromium, its driver or
 # Selenium is missing (scripts/install-deps.sh --web).
@@ -73,6 +74,20 @@ for program in torema sorena nobuta; do
   "$quiztool" --dir "$work/$program" export "$program" --format html "${options[@]}" \
     -o "$work/$program.html"
   echo "web-check: $program ($(wc -c <"$work/$program.html") bytes)"
-  "$python" "$root/scripts/web-check.py" "$work/$program.html" "$work/$program.json" || status=1
+  saved="$work/$program-saved"
+  mkdir -p "$saved"
+  "$python" "$root/scripts/web-check.py" "$work/$program.html" "$work/$program.json" "$saved" ||
+    status=1
+  # The saved result, put into the quiz folder's results record, is read as a desktop run.
+  mkdir -p "$work/$program/results-$program"
+  cp "$saved"/* "$work/$program/results-$program/" 2>/dev/null || true
+  summary="$("$quiztool" --dir "$work/$program" results "$program" 2>&1 || true)"
+  echo "$summary" | sed "s/^/     quiztool results $program: /"
+  if grep -q -E "1 run, last rate [0-9.]+ %" <<<"$summary"; then
+    echo "ok   quiztool results reads the run the page saved"
+  else
+    echo "FAIL quiztool results reads the run the page saved"
+    status=1
+  fi
 done
 exit "$status"
