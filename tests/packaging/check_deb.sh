@@ -125,8 +125,17 @@ done
 
 # The hardening flags Debian builds with, read back from the stripped programs: position
 # independent, stack protector, fortified libc calls, read-only relocations bound at start.
-# Control-flow protection is none of them on Debian 12.
-if command -v hardening-check >/dev/null; then
+# Control-flow protection is none of them on Debian 12. A build with the sanitizers
+# (scripts/sanitizers.sh) is no such build: the sanitizers take the place of the fortified calls,
+# so there the hardening is left to the normal build's run of this check.
+sanitized=false
+if readelf -d "$root/usr/bin/quiztool" 2>/dev/null | grep -q -E 'lib(a|ub)san'; then
+  sanitized=true
+  echo "SKIP: the programs are built with the sanitizers; their hardening is checked in the normal build"
+fi
+if [ "$sanitized" = true ]; then
+  :
+elif command -v hardening-check >/dev/null; then
   for program in "${programs[@]}" quiztool; do
     report=$(hardening-check --nocfprotection "$root/usr/bin/$program" 2>&1) ||
       fail "usr/bin/$program lacks hardening:"$'\n'"$report"
@@ -394,7 +403,7 @@ if command -v lintian >/dev/null; then
   if grep -qE '^[EW]: ' "$scratch/lintian.log"; then
     fail "lintian:"$'\n'"$(cat "$scratch/lintian.log")"
   fi
-  if grep -qE '^[A-Z]: [^ ]+: hardening-' "$scratch/lintian.log"; then
+  if [ "$sanitized" = false ] && grep -qE '^[A-Z]: [^ ]+: hardening-' "$scratch/lintian.log"; then
     fail "lintian finds the programs unhardened:"$'\n'"$(grep -E ' hardening-' "$scratch/lintian.log")"
   fi
   if grep -v 'running with root privileges' "$scratch/lintian.err" | grep -q .; then
