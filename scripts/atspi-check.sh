@@ -10,10 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build_folder.sh"
 build="$(build_folder "$root")"
 bash "$root/scripts/install-deps.sh"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target sorena quiztool >/dev/null
+build_targets "$root" "$build" sorena quiztool
 
 work="$(mktemp -d)"
 xvfb=""

@@ -15,10 +15,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build_folder.sh"
 build="$(build_folder "$root")"
 bash "$root/scripts/install-deps.sh"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target play_driver quiztool >/dev/null
+build_targets "$root" "$build" play_driver quiztool
 
 work="$(mktemp -d)"
 weston_pid=""

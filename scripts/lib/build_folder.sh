@@ -5,3 +5,14 @@
 build_folder() {
   realpath -m "${BUILD_DIR:-$1/build}"
 }
+
+# build_targets ROOT BUILD TARGET...: configures BUILD from ROOT when it is not configured yet,
+# then builds the TARGETs in it, quietly.
+build_targets() {
+  local root=$1 build=$2
+  shift 2
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$build" --target "$@" >/dev/null
+}
