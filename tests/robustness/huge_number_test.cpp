@@ -94,26 +94,18 @@ TEST(HugeNumberNobuta, CorrectChoiceBoxRefusesAHugeNumber) {
     }
 }
 
-TYPED_TEST(HugeNumber, QuiztoolCountAboveTheLimitIsRefused) {
-    for (const std::string& text : {kHuge320, kHuge400, std::string("1001")}) {
+TYPED_TEST(HugeNumber, QuiztoolCountOutsideItsRangeIsRefused) {
+    // Above the limit and below zero alike: a usage error, and nothing written.
+    for (const std::string& text :
+         {kHuge320, kHuge400, std::string("1001"), std::string("-99999"), "-" + kHuge400}) {
         MemoryFileSystem fs;
         Session<TypeParam> author(fs);
         author.addQuiz(2);
         const auto before = fs.files;
         std::ostringstream out, err;
-        // A bad option value is a usage error.
-        EXPECT_EQ(quiztool::run({"header", TypeParam::name, "--count", text}, fs, out, err), 2);
+        EXPECT_EQ(quiztool::run({"header", TypeParam::name, "--count=" + text}, fs, out, err), 2);
         EXPECT_FALSE(err.str().empty());
         EXPECT_EQ(fs.files, before);
-    }
-    for (const std::string& text : {std::string("-99999"), "-" + kHuge400}) {
-        MemoryFileSystem fs;
-        std::ostringstream out, err;
-        EXPECT_EQ(quiztool::run({"header", TypeParam::name, "--count", text}, fs, out, err), 0)
-            << err.str();
-        QuizHeader h;
-        ASSERT_TRUE(readHeader(fs, programFiles(TypeParam::id).header, h));
-        EXPECT_EQ(h.count(), -32768);
     }
 }
 

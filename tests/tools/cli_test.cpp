@@ -152,12 +152,13 @@ TEST(Cli, HeaderRegistersAndShows) {
 
 TEST(Cli, HeaderValuesAreCheckedAsTheEditorChecksThem) {
     const TempFolder dir;
-    // The editor registers a count below zero; so does quiztool.
-    const ProgramRun negative = runQuiztool(dir.path(), {"header", "sorena", "--count", "-5"});
-    EXPECT_EQ(negative.status, 0) << negative.err;
-    EXPECT_EQ(negative.out, "count: -5\nname: \n");
+    ASSERT_EQ(runQuiztool(dir.path(), {"header", "sorena", "--count", "5"}).status, 0);
+    // A count below zero is a number no program can play or edit: refused, however written.
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"header", "sorena", "--count", "abc"},
+         {std::vector<std::string>{"header", "sorena", "--count", "-5"},
+          {"header", "sorena", "--count=-5"},
+          {"header", "sorena", "--count", "-0"},
+          {"header", "sorena", "--count", "abc"},
           {"header", "sorena", "--count", "1001"},
           {"header", "sorena", "--name", "名前\x1B[2J"},
           {"header", "sorena", "--name", "一行目\n二行目"}}) {
@@ -167,10 +168,9 @@ TEST(Cli, HeaderValuesAreCheckedAsTheEditorChecksThem) {
         EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << "the character is named, not written";
         EXPECT_NE(r.err.find("(see 'quiztool --help')"), std::string::npos) << r.err;
     }
-    EXPECT_EQ(runQuiztool(dir.path(), {"header", "sorena"}).out, "count: -5\nname: \n");
+    EXPECT_EQ(runQuiztool(dir.path(), {"header", "sorena"}).out, "count: 5\nname: \n");
 }
 
-// Export's output is never written over a file of the quiz, whatever path reaches it.
 TEST(Cli, ExportOutputNeverReplacesAQuizFile) {
     const TempFolder dir;
     fs::create_directory(dir.path() / "Q");

@@ -86,8 +86,7 @@ void PrintTo(const CountCase& c, std::ostream* os) {
 
 class HeaderCount : public ::testing::TestWithParam<CountCase> {};
 
-// As the editor registers its total box: up to 1000, rounded half to even, and no lower bound
-// (the editor takes "-5" too); a count the 16-bit field cannot hold is clamped as there.
+// As the editor's total box takes it: half-width digits, from 0 to 1000, and no other form.
 TEST_P(HeaderCount, IsANumberUpToAThousandRoundedHalfToEven) {
     const CountCase& c = GetParam();
     MemoryFileSystem fs;
@@ -108,8 +107,9 @@ TEST_P(HeaderCount, IsANumberUpToAThousandRoundedHalfToEven) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeaderCount,
     ::testing::Values(CountCase{"12", 12}, CountCase{"1000", 1000}, CountCase{"0", 0},
-                      CountCase{" 7 ", 7}, CountCase{"2.5", 2}, CountCase{"3.5", 4},
-                      CountCase{"999.9", 1000}, CountCase{"-5", -5}, CountCase{"-100000", -32768},
+                      CountCase{"007", 7}, CountCase{" 7 ", std::nullopt},
+                      CountCase{"2.5", std::nullopt}, CountCase{"999.9", std::nullopt},
+                      CountCase{"-5", std::nullopt}, CountCase{"-100000", std::nullopt},
                       CountCase{"1001", std::nullopt}, CountCase{"1000.5", std::nullopt},
                       CountCase{"abc", std::nullopt}, CountCase{"", std::nullopt},
                       CountCase{"12件", std::nullopt}, CountCase{"１２", std::nullopt}));
@@ -172,14 +172,18 @@ TEST(Header, ExecutedWithoutTheCommandLineTheValuesAreStillChecked) {
     Invocation inv;
     inv.command = Command::Header;
     inv.count = "-5";
-    inv.name = "a\x1B";
+    inv.name = "名前";
     std::ostringstream out, err;
+    EXPECT_EQ(execute(inv, fs, out, err), kExitUsageError);
+    EXPECT_NE(err.str().find("--count must be"), std::string::npos) << err.str();
+    inv.count = "5";
+    inv.name = "a\x1B";
     EXPECT_EQ(execute(inv, fs, out, err), kExitUsageError);
     EXPECT_NE(err.str().find("--name: U+001B"), std::string::npos) << err.str();
     EXPECT_TRUE(fs.files.empty());
     inv.name = "名前";
     EXPECT_EQ(execute(inv, fs, out, err), kExitOk);
-    EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(-5, "名前"));
+    EXPECT_EQ(fs.at("qcount2.txt"), headerBytes(5, "名前"));
 }
 
 TEST(Header, WriteFailureIsAnError) {
@@ -204,7 +208,8 @@ TEST(Show, PrintsEveryFieldOfTheQuestion) {
     put(fs, "d/mondai3.txt", 2, r);
     const auto out = runTool(fs, {"show", "sorena", "2", "--dir", "d"});
     EXPECT_EQ(out.status, 0);
-    EXPECT_EQ(out.out, "number: 2\nquestion:   二行の\r\n問題\nanswer: ○\nexplanation: 解説\n"
+    // Each field on its one line: the line break as \r\n.
+    EXPECT_EQ(out.out, "number: 2\nquestion:   二行の\\r\\n問題\nanswer: ○\nexplanation: 解説\n"
                        "picture: a.jpg\n");
     EXPECT_EQ(out.err, "");
 }
@@ -245,10 +250,10 @@ TEST(Arguments, OptionsMayStandAnywhere) {
         EXPECT_EQ(parsed.invocation->dir, "q");
         EXPECT_EQ(parsed.invocation->csvPath, "f.csv");
     }
-    const auto header = parseArguments({"--name", "-名前-", "header", "sorena", "--count=-2"});
+    const auto header = parseArguments({"--name", "-名前-", "header", "sorena", "--count=2"});
     ASSERT_TRUE(header.invocation) << header.error;
     EXPECT_EQ(header.invocation->name, "-名前-");
-    EXPECT_EQ(header.invocation->count, "-2");
+    EXPECT_EQ(header.invocation->count, "2");
 }
 
 TEST(Arguments, HelpDocumentsEveryCommandAndOption) {
@@ -300,13 +305,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"export", "torema", "more"}, "too many arguments for export: 'more'"},
         UsageCase{{"import", "sorena"}, "import needs the CSV file to read"},
         UsageCase{{"show", "sorena"}, "show needs a question number"},
-        UsageCase{{"show", "sorena", "x"},
-                  "the question number must be a whole number from 1 to 1000, not 'x'"},
-        UsageCase{{"show", "sorena", "0"},
-                  "the question number must be a whole number from 1 to 1000, not '0'"},
-        // No question lies past the quiz's limit, whatever a foreign file holds there.
-        UsageCase{{"show", "sorena", "1001"},
-                  "the question number must be a whole number from 1 to 1000, not '1001'"},
         UsageCase{{"export", "sorena", "--count", "3"}, "--count belongs to the header command"},
         UsageCase{{"import", "sorena", "f", "--name=x"}, "--name belongs to the header command"},
         UsageCase{{"export", "sorena", "--verbose"}, "unknown option --verbose"},
@@ -314,12 +312,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"export", "sorena", "--dir="}, "--dir needs a folder"},
         UsageCase{{"--dir", "a", "--dir", "b", "export", "sorena"}, "--dir is given twice"},
         // Values of header's options are checked with the command line.
-        UsageCase{{"header", "sorena", "--count", "abc"},
-                  "--count must be a number in half-width digits"},
-        UsageCase{{"header", "sorena", "--count="},
-                  "--count must be a number in half-width digits"},
-        UsageCase{{"header", "sorena", "--count", "1001"},
-                  "--count 1001 is too large: a quiz holds at most 1000 questions"},
         UsageCase{{"header", "sorena", "--name", "bad\xFF"}, "--name is not valid UTF-8"},
         UsageCase{{"header", "sorena", "--name", std::string(31, 'a')},
                   "--name does not fit: a quiz name holds 15 full-width or 30 half-width "
@@ -327,6 +319,52 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"header", "sorena", "--count", "3", "--name", "a\nb"},
                   "--name: a line break (U+000A) cannot be stored: the question editor holds "
                   "this text on one line"}));
+
+// Every number on the command line is half-width digits within its range, as the editor's
+// number boxes take it: a sign, a blank, a point, full-width digits or any other form is a
+// usage error like a word, and nothing is written.
+std::string numberMessage(std::string_view what, std::string_view low, std::string_view high,
+                          std::string_view value) {
+    return std::string(what) + " must be a whole number from " + std::string(low) + " to " +
+           std::string(high) + " in half-width digits, not \"" + std::string(value) + "\"";
+}
+
+std::vector<UsageCase> numericOptionCases() {
+    std::vector<UsageCase> cases;
+    for (const std::string value : {"-5", "-0", "+5", " 5", "5 ", "１２", "1e2", "0x10", "1.0", "",
+                                    "abc", "1001", "99999999999999999999999"}) {
+        cases.push_back(
+            {{"header", "torema", "--count", value}, numberMessage("--count", "0", "1000", value)});
+        cases.push_back({{"header", "sorena", "--count=" + value},
+                         numberMessage("--count", "0", "1000", value)});
+    }
+    // (A value that begins with "-" is read as an option there.)
+    for (const std::string value : {"+1", "0", "1001", " 1", "１", "x", "1.5"})
+        cases.push_back(
+            {{"show", "sorena", value}, numberMessage("the question number", "1", "1000", value)});
+    for (const std::string value : {"-1", "+3", "4294967296", "3 ", "0x3"})
+        cases.push_back({{"print", "nobuta", "-o", "w.pdf", "--shuffle", value},
+                         numberMessage("--shuffle", "0", "4294967295", value)});
+    for (const std::string value : {"-5", "+5", "05", "5.0", "7"})
+        cases.push_back({{"export", "torema", "--format", "html", "--answer-time", value},
+                         "unknown answer time '" + value +
+                             "' (seconds: 5, 10, 15, 20, 30, 60; 0 for no limit)"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumericOptions, UsageError, ::testing::ValuesIn(numericOptionCases()));
+
+TEST(NumericOptions, TakeEveryNumberOfTheirRange) {
+    for (const std::string count : {"0", "1000", "007"}) {
+        MemoryFileSystem fs;
+        const auto r = runTool(fs, {"header", "torema", "--count", count});
+        EXPECT_EQ(r.status, 0) << count << r.err;
+        EXPECT_EQ(r.out, "count: " + std::to_string(std::stoi(count)) + "\nname: \n");
+    }
+    MemoryFileSystem fs;
+    EXPECT_EQ(runTool(fs, {"show", "sorena", "1000"}).status, 0);
+    EXPECT_EQ(runTool(fs, {"show", "sorena", "1"}).status, 0);
+}
 
 } // namespace
 } // namespace quiztool

@@ -1,14 +1,36 @@
 #include "tools/quiztool/arguments.hpp"
 
-#include "core/records/box_text.hpp"
 #include "core/records/cp932.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/messages.hpp"
+
+#include <charconv>
 
 namespace quiztool {
 namespace {
 
 constexpr const char* kKinds = N_("torema, sorena or nobuta");
+
+// A numeric option's value, read as the editor's number boxes take one: half-width digits and
+// nothing else (no sign, blank, point or full-width digit), from `low` to `high`. Every number
+// quiztool takes on its command line is read here, so that all of them refuse alike.
+std::optional<std::uint64_t> numberFrom(std::string_view text, std::uint64_t low,
+                                        std::uint64_t high) {
+    std::uint64_t value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The usage error of a numeric option whose value is not a number of its range.
+std::string numberProblem(std::string_view what, std::string_view text, std::uint64_t low,
+                          std::uint64_t high) {
+    return fill(tr("{1} must be a whole number from {2} to {3} in half-width digits, not {4}"),
+                {what, std::to_string(low), std::to_string(high), quotedText(text)});
+}
 
 bool takesValue(const std::string& option) {
     return option == "--dir" || option == "--count" || option == "--name" ||
@@ -90,12 +112,10 @@ std::optional<std::string> printOptions(Invocation& inv, bool answers,
     if (shuffle) {
         if (inv.program != quiz::ProgramId::Nobuta)
             return tr("--shuffle orders the choices of nobuta's questions");
-        const bool digits = !shuffle->empty() && shuffle->size() <= 10 &&
-                            shuffle->find_first_not_of("0123456789") == std::string::npos;
-        if (!digits || std::stoull(*shuffle) > UINT32_MAX)
-            return fill(tr("--shuffle needs a whole number from 0 to {1}, not '{2}'"),
-                        {std::to_string(UINT32_MAX), *shuffle});
-        inv.shuffleSeed = static_cast<std::uint32_t>(std::stoull(*shuffle));
+        const auto seed = numberFrom(*shuffle, 0, UINT32_MAX);
+        if (!seed)
+            return numberProblem("--shuffle", *shuffle, 0, UINT32_MAX);
+        inv.shuffleSeed = static_cast<std::uint32_t>(*seed);
     }
     return std::nullopt;
 }
@@ -104,12 +124,8 @@ std::optional<std::string> printOptions(Invocation& inv, bool answers,
 
 std::optional<std::string> headerOptionProblem(const Invocation& inv) {
     if (inv.count) {
-        const std::string& text = *inv.count;
-        if (!isValidUtf8(text) || !quiz::isPlainNumber(text))
-            return tr("--count must be a number in half-width digits");
-        if (quiz::leadingNumber(text) > static_cast<double>(kLastQuestion))
-            return fill(tr("--count {1} is too large: a quiz holds at most {2} questions"),
-                        {text, std::to_string(kLastQuestion)});
+        if (!numberFrom(*inv.count, 0, kLastQuestion))
+            return numberProblem("--count", *inv.count, 0, kLastQuestion);
     }
     if (inv.name) {
         const std::string& name = *inv.name;
@@ -296,14 +312,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         inv.csvPath = positional[2];
     if (inv.command == Command::Show) {
         // No question lies past the quiz's limit: export stops there too.
-        const auto n = wholeNumber(positional[2]);
-        if (!n || *n < kFirstQuestion || *n > kLastQuestion)
-            return {std::nullopt,
-                    fill(tr("the question number must be a whole number from {1} to {2}, not "
-                            "'{3}'"),
-                         {std::to_string(kFirstQuestion), std::to_string(kLastQuestion),
-                          positional[2]})};
-        inv.number = *n;
+        const auto n = numberFrom(positional[2], kFirstQuestion, kLastQuestion);
+        if (!n)
+            return {std::nullopt, numberProblem(tr("the question number"), positional[2],
+                                                kFirstQuestion, kLastQuestion)};
+        inv.number = static_cast<long long>(*n);
     }
     if (dir) {
         if (dir->empty())

@@ -54,9 +54,8 @@ inline constexpr std::size_t kHeaderNameBytes = quiz::QuizHeader::nameField.widt
 ParsedArguments parseArguments(const std::vector<std::string>& args);
 
 // What is wrong with the values of header's --count and --name, checked as the editor checks
-// its total and name boxes; nothing when they may be registered. The editor takes a count
-// below zero too ("-5"); quiztool takes only a plain number, where the editor would read
-// "12件" as 12 and an empty box as 0.
+// its total and name boxes; nothing when they may be registered. The count is half-width
+// digits from 0 to the largest number of questions, as the total box takes them.
 std::optional<std::string> headerOptionProblem(const Invocation& inv);
 
 // The line that reports a usage error, with the hint to the help.

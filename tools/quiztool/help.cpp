@@ -151,10 +151,9 @@ std::string helpText() {
               "                    0 for no limit); --judging exact|gentle (torema) and\n"
               "                    --show-answer on|off the player's menu choices; --lock\n"
               "                    leaves them out of the page's menu.\n") +
-           fill(tr("  --count N         header: the number of questions, a number up to {1} (no "
-                   "lower\n"
-                   "                    bound); a fraction is rounded, a half to the even "
-                   "neighbour.\n"
+           fill(tr("  --count N         header: the number of questions, a whole number from 0 to "
+                   "{1}\n"
+                   "                    in half-width digits.\n"
                    "  --name TEXT       header: the quiz name, at most {2} full-width or {3}\n"
                    "                    half-width characters.\n"),
                 {std::to_string(kLastQuestion), std::to_string(kHeaderNameBytes / 2),
