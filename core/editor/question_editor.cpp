@@ -37,17 +37,32 @@ std::string unstorableMessage(const std::vector<std::string>& texts) {
 
 std::string notStoredMessage(const WriteOutcome& outcome, std::string_view notStored) {
     // The second sentence of the plain message: what was not stored.
-    const std::string_view what =
-        notStored.substr(notStored.find("。") + std::string_view("。").size());
+    const std::string what(notStored.substr(notStored.find("。") + std::string_view("。").size()));
+    const std::string lockFile = "ロック用のファイル「" + outcome.path + "」";
     switch (outcome.status) {
     case WriteStatus::Busy:
-        return std::string(kFolderBusy) + "少し待ってから、もう一度やってください。" +
-               std::string(what);
+        return std::string(kFolderBusy) + "少し待ってから、もう一度やってください。" + what;
     case WriteStatus::Linked:
-        return "「" + outcome.path + "」はリンクなので書き込みません。" + std::string(what);
+        return "「" + outcome.path + "」はリンクなので書き込みません。" + what;
     case WriteStatus::JournalStuck:
-        return "前回中断した保存の記録「" + outcome.path + "」を片づけられません。" +
-               std::string(what);
+        return "前回中断した保存の記録「" + outcome.path + "」を片づけられません。" + what;
+    case WriteStatus::LockIsLink:
+        return lockFile + "がリンクなので書き込みません。リンクを削除してください。" + what;
+    case WriteStatus::LockNotAFile:
+        return "ロック用のファイルの名前「" + outcome.path + "」にフォルダなどが置かれています。" +
+               "それを削除するか、名前を変えてください。" + what;
+    case WriteStatus::LockForbidden:
+        return lockFile + "を開く権限がありません。" +
+               "ファイルの持ち主に頼むか、ファイルを削除してください。" + what;
+    case WriteStatus::FolderUnwritable:
+        return "フォルダに書き込めないので、" + lockFile + "を作れません。" +
+               "フォルダのアクセス権を確かめてください。" + what;
+    case WriteStatus::NoLocking:
+        return std::string("このディスクはファイルをロックできないので書き込みません。") +
+               "ほかのディスクにコピーして編集してください。" + what;
+    case WriteStatus::LockFailed:
+        return lockFile + "を開けません。" +
+               "ディスクの空きとフォルダのアクセス権を確かめてください。" + what;
     case WriteStatus::Written:
     case WriteStatus::Failed:
         break;

@@ -105,6 +105,27 @@ bool undo(FileSystem& fs, const std::string& folder, std::span<const JournalEntr
 FolderRecovery recoverHeld(FileSystem& fs, const std::string& folder,
                            const std::vector<std::string>& files);
 
+// Whether another writer may be storing when the lock came to `state`: held elsewhere, or a
+// lock file that cannot be used while it is there (a link or something else in its place,
+// another user's file, which may be held). Only a folder where no lock file is there to be
+// held (it cannot be made, or nothing can lock) cannot have a locked writer.
+bool mayBeStoring(LockState state, bool lockFileThere) {
+    switch (state) {
+    case LockState::Held:
+        return false;
+    case LockState::Busy:
+    case LockState::LockIsLink:
+    case LockState::LockNotAFile:
+    case LockState::LockForbidden:
+        return true;
+    case LockState::FolderUnwritable:
+    case LockState::NoLocking:
+    case LockState::OpenFailed:
+        break;
+    }
+    return lockFileThere;
+}
+
 // Whether `name` is a temporary file of the journal or of one of `files`.
 bool isTemporaryOfAny(const std::string& name, const std::string& journalName,
                       const std::vector<std::string>& files) {
@@ -197,19 +218,38 @@ std::optional<std::vector<JournalEntry>> decodeJournal(std::string_view bytes) {
 WriterLock lockForWriting(FileSystem& fs, const std::string& folder) {
     LockResult taken = fs.lockFolder(folder, true);
     WriterLock result;
+    const auto refuse = [&](WriteStatus status) {
+        result.refusal = WriteOutcome{status, taken.path};
+    };
     switch (taken.state) {
     case LockState::Held:
         result.lock = std::move(taken.lock);
         break;
-    case LockState::Unlockable:
-        break;
     case LockState::Busy:
-        result.refusal = WriteOutcome{WriteStatus::Busy, taken.path};
+        refuse(WriteStatus::Busy);
         break;
-    case LockState::Refused:
-        result.refusal = WriteOutcome{WriteStatus::Linked, taken.path};
+    case LockState::LockIsLink:
+        refuse(WriteStatus::LockIsLink);
+        break;
+    case LockState::LockNotAFile:
+        refuse(WriteStatus::LockNotAFile);
+        break;
+    case LockState::LockForbidden:
+        refuse(WriteStatus::LockForbidden);
+        break;
+    case LockState::FolderUnwritable:
+        refuse(WriteStatus::FolderUnwritable);
+        break;
+    case LockState::NoLocking:
+        refuse(WriteStatus::NoLocking);
+        break;
+    case LockState::OpenFailed:
+        refuse(WriteStatus::LockFailed);
         break;
     }
+    // Nothing is stored unlocked: a Held without its lock stops the write too.
+    if (!result.lock && !result.refusal)
+        refuse(WriteStatus::LockFailed);
     return result;
 }
 
@@ -307,9 +347,7 @@ FolderRecovery recoverFolder(FileSystem& fs, const std::string& folder,
         !hasTemporaries(fs, folder, files))
         return {}; // nothing to settle: no lock taken, nothing made
     const LockResult taken = fs.lockFolder(folder, false);
-    // A lock file that cannot be opened while it is there (another user's) may be held.
-    if (taken.state == LockState::Busy || taken.state == LockState::Refused ||
-        (taken.state == LockState::Unlockable && fs.fileSize(taken.path))) {
+    if (mayBeStoring(taken.state, fs.fileSize(taken.path).has_value())) {
         FolderRecovery live;
         live.journal = fs.fileSize(journal) ? JournalOutcome::Live : JournalOutcome::None;
         return live;

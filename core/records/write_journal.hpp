@@ -54,31 +54,41 @@ std::string journalPathFor(const std::string& firstFile);
 
 enum class WriteStatus {
     Written,
-    Failed,      // a file could not be written (every file is left as it was)
-    Busy,        // another program is storing into the folder: nothing was written
-    Linked,      // `path` is a symbolic link: nothing is ever written through one
-    JournalStuck // the journal of an interrupted store (`path`) cannot be settled
+    Failed,       // a file could not be written (every file is left as it was)
+    Busy,         // another program is storing into the folder: nothing was written
+    Linked,       // `path` is a symbolic link: nothing is ever written through one
+    JournalStuck, // the journal of an interrupted store (`path`) cannot be settled
+    // The folder's lock could not be taken (LockState), `path` its lock file; nothing was
+    // written, as no store goes on without the lock.
+    LockIsLink,       // the lock file is a symbolic link
+    LockNotAFile,     // a folder, FIFO or other special file bears the lock file's name
+    LockForbidden,    // the lock file is there but may not be opened (another user's)
+    FolderUnwritable, // the lock file cannot be made: the folder may not be written
+    NoLocking,        // the folder's file system cannot lock files
+    LockFailed        // the lock file cannot be opened or made for another cause
 };
 
 // What a write came to; true only when everything was written.
 struct WriteOutcome {
     WriteStatus status = WriteStatus::Failed;
-    std::string path; // the file that stopped it, for Linked, Busy and JournalStuck
+    std::string path; // the file that stopped it; the lock file for Busy and the lock's states
     explicit operator bool() const { return status == WriteStatus::Written; }
 };
 
 // Writes every range, in order, all or nothing; the files must all lie in one folder, one
 // range per file. The folder's lock (FileSystem::lockFolder) is held for the whole write:
-// while another program holds it, this one waits a little, then gives up with Busy. On
-// failure every file is left as it was, its size included. When the journal cannot be made
-// (a read-only folder) the ranges are still written, and a failure is undone from memory:
-// only a process killed in between could then leave part of the write behind.
+// while another program holds it, this one waits a little, then gives up with Busy; a lock
+// that cannot be taken at all stops the write too (see lockForWriting). On failure every
+// file is left as it was, its size included. When the journal cannot be made (a folder made
+// read-only while its lock file was there) the ranges are still written, and a failure is
+// undone from memory: only a process killed in between could then leave part of the write
+// behind.
 WriteOutcome writeAllOrNothing(FileSystem& fs, std::span<const FileWrite> writes);
 
-// Takes the folder's lock for a write, waiting a little for another writer: Held, or
-// Unlockable (a folder that cannot hold a lock file, where writing goes on without one).
-// Otherwise, the outcome that stops the write (Busy, or Linked for a lock file that is a link
-// or not a regular file).
+// Takes the folder's lock for a write, waiting a little for another writer. Nothing is ever
+// stored without it: unless it is held, `refusal` is the outcome that stops the write and
+// names why (Busy, or the Lock… status of a lock file that is a link, not a regular file, not
+// ours to open, cannot be made or cannot be locked).
 struct WriterLock {
     std::unique_ptr<FolderLock> lock;
     std::optional<WriteOutcome> refusal;

@@ -1,12 +1,16 @@
 #include "core/records/file_system.hpp"
 #include "core/records/quiz_header.hpp"
+#include "core/records/write_journal.hpp"
 #include "core/settings/settings_file.hpp"
+#include "robustness/disk_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -136,6 +140,99 @@ TEST_F(DiskFileSystemTest, AppendsFromSeveralProcessesNeverMix) {
         for (int k = 0; k < kLines; ++k)
             EXPECT_EQ(seen.count(line(w, k)), 1u) << line(w, k);
     EXPECT_EQ(seen.size(), std::size_t(kWriters * kLines));
+}
+
+// The folder as it stands: each entry's kind, and a regular file's bytes (as far as they
+// can be read). A FIFO is never opened.
+std::map<std::string, std::string> folderAsItIs(const fsys::path& dir) {
+    std::map<std::string, std::string> seen;
+    for (const auto& entry : fsys::directory_iterator(dir)) {
+        const fsys::path& p = entry.path();
+        const auto type = fsys::symlink_status(p).type();
+        std::string& what = seen[p.filename().string()];
+        if (type == fsys::file_type::symlink) {
+            what = "link to " + fsys::read_symlink(p).string();
+        } else if (type == fsys::file_type::regular) {
+            std::ifstream in(p, std::ios::binary);
+            what = "file " + std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            what = "kind " + std::to_string(static_cast<int>(type));
+        }
+    }
+    return seen;
+}
+
+// Whatever stands where the folder's lock file goes, or keeps it from being made, stops
+// every store before anything is written, and is told apart from the rest. An interrupted
+// store's journal is left alone while its writer may still hold a lock there.
+TEST_F(DiskFileSystemTest, AnythingThatKeepsTheLockStopsEveryStoreAndIsToldApart) {
+    const std::string lock = path(".quizkit.lock");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        LockState state;
+        WriteStatus status;
+        JournalOutcome recovery; // what opening the folder does with a journal left there
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fsys::create_directory(lock); }, LockState::LockNotAFile,
+         WriteStatus::LockNotAFile, JournalOutcome::Live},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }, LockState::LockNotAFile,
+         WriteStatus::LockNotAFile, JournalOutcome::Live},
+        {"a link to a file", [&] { fsys::create_symlink("mondai3.txt", lock); },
+         LockState::LockIsLink, WriteStatus::LockIsLink, JournalOutcome::Live},
+        {"a dangling link", [&] { fsys::create_symlink("made-through-me", lock); },
+         LockState::LockIsLink, WriteStatus::LockIsLink, JournalOutcome::Live},
+        {"a link to a folder", [&] { fsys::create_symlink(".", lock); }, LockState::LockIsLink,
+         WriteStatus::LockIsLink, JournalOutcome::Live},
+        // Another user's lock file reads the same: it may be held, so nothing is settled.
+        {"a lock file that may not be opened",
+         [&] {
+             std::ofstream(lock) << "";
+             ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+         },
+         LockState::LockForbidden, WriteStatus::LockForbidden, JournalOutcome::Live},
+        // No lock file can be there, so no writer can hold it: the journal is tried (and
+        // stays, as the folder cannot lose it).
+        {"a folder that cannot be written", [&] { ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0); },
+         LockState::FolderUnwritable, WriteStatus::FolderUnwritable, JournalOutcome::Failed},
+    };
+    // Permission bits bind an ordinary user only: run as root, this runs as the user nobody.
+    testing::asOrdinaryUser(dir_, [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::ofstream(path("mondai3.txt")) << "old!";
+            std::ofstream(path("bg.txt")) << ",,0\r\n";
+            std::ofstream(path(".mondai3.txt.journal"))
+                << encodeJournal({JournalEntry{"mondai3.txt", true, 4, 0, "old!"}});
+            c.make();
+            const auto before = folderAsItIs(dir_);
+
+            const LockResult taken = fs_.lockFolder(dir_.string(), false);
+            EXPECT_EQ(taken.state, c.state);
+            EXPECT_FALSE(taken.lock);
+            EXPECT_EQ(taken.path, lock);
+            const std::string data = "new!";
+            const FileWrite w{path("mondai3.txt"),
+                              0,
+                              {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}};
+            const WriteOutcome written = writeAllOrNothing(fs_, std::span(&w, 1));
+            EXPECT_EQ(written.status, c.status);
+            EXPECT_EQ(written.path, lock);
+            QuizHeader header;
+            EXPECT_EQ(writeHeader(fs_, path("qcount.txt"), header, 3, "名").status, c.status);
+            EXPECT_EQ(replaceLocked(fs_, path("bg.txt"), ",,1\r\n").status, c.status);
+            EXPECT_FALSE(saveShowAnswer(fs_, path("bg.txt"), true));
+            EXPECT_EQ(folderAsItIs(dir_), before);
+
+            EXPECT_EQ(recoverFolder(fs_, dir_.string(), {"mondai3.txt"}).journal, c.recovery);
+            EXPECT_EQ(folderAsItIs(dir_), before);
+
+            ::chmod(dir_.c_str(), 0755);
+            fsys::remove(lock);
+            fsys::remove(path(".mondai3.txt.journal"));
+        }
+    });
 }
 
 } // namespace

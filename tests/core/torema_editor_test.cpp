@@ -262,12 +262,12 @@ TEST(ToremaEditor, FailingWriteIsToldAndNotBeeped) {
     Editor t;
     t.box(editor::numberBox) = "1";
     t.fillQuestion("q", "a");
-    t.fs.readOnlyFolder = true;
+    t.fs.failOn(MemoryFileSystem::Op::WriteAt, "mondai2.txt");
     t.click(editor::make);
     EXPECT_EQ(t.messages(),
               std::vector<std::string>{"書き込みに失敗しました。問題は保存されていません。"});
     EXPECT_EQ(t.platform.beeps, 0);
-    t.fs.readOnlyFolder = false;
+    t.fs.clearFailures();
     t.fs.failOn(MemoryFileSystem::Op::WriteAt, "mdkai.txt");
     t.click(editor::make);
     EXPECT_EQ(t.platform.beeps, 0);

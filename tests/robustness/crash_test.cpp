@@ -315,6 +315,9 @@ TEST(Journal, WritesInAFolderAreJournaledThere) {
 TEST(Journal, AFolderWhereNoJournalCanBeMadeIsStillWrittenAndPutBackOnFailure) {
     MemoryFileSystem fs;
     fs.files = {{"mondai.txt", "aaaa"}, {"nbkai.txt", "bb"}};
+    // The folder's lock is held (taken before the folder became read-only): only the journal
+    // cannot be made.
+    const LockResult held = fs.lockFolder("", false);
     fs.readOnlyFolder = true;
     const std::string x = "XX";
     const FileWrite writes[] = {{"mondai.txt", 2, bytesOf(x)}, {"nbkai.txt", 2, bytesOf(x)}};

@@ -6,6 +6,7 @@
 #include "core/records/write_journal.hpp"
 #include "core/run/results_record.hpp"
 #include "core/settings/settings_file.hpp"
+#include "kinds/free_answer/judging_choice.hpp"
 #include "robustness/disk_support.hpp"
 #include "robustness/drivers.hpp"
 #include "tools/quiztool/commands.hpp"
@@ -16,8 +17,10 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace quiz::testing {
@@ -201,18 +204,231 @@ TEST(Links, AJournalThatIsALinkBlocksStoresAndIsNamed) {
     EXPECT_TRUE(fsys::is_symlink(".mondai2.txt.journal"));
 }
 
-TEST(Links, ALockFileThatIsALinkIsRefused) {
-    LinkedFolder folder;
-    fsys::create_symlink(kVictim, std::string(kFolderLockName));
-    const LockResult taken = diskFileSystem().lockFolder("", false);
-    EXPECT_EQ(taken.state, LockState::Refused);
-    const std::string data = "abc";
-    const FileWrite w{"mondai3.txt", 0, bytesOf(data)};
-    const WriteOutcome outcome = writeAllOrNothing(diskFileSystem(), std::span(&w, 1));
-    EXPECT_EQ(outcome.status, WriteStatus::Linked);
-    EXPECT_EQ(outcome.path, kFolderLockName);
-    EXPECT_FALSE(fsys::exists("mondai3.txt"));
-    EXPECT_EQ(LinkedFolder::victim(), kVictimBytes);
+// ---------------------------------------------------------------------------------------
+// The folder's lock file
+
+// What the folder holds: each entry's kind, and a regular file's bytes as far as they can be
+// read. A FIFO is never opened.
+std::map<std::string, std::string> folderAsItIs() {
+    std::map<std::string, std::string> seen;
+    for (const auto& entry : fsys::directory_iterator(".")) {
+        const fsys::path& p = entry.path();
+        const auto type = fsys::symlink_status(p).type();
+        std::string& what = seen[p.filename().string()];
+        if (type == fsys::file_type::symlink)
+            what = "link to " + fsys::read_symlink(p).string();
+        else if (type == fsys::file_type::regular)
+            what = "file " + TempFolder::read(p.string());
+        else
+            what = "kind " + std::to_string(static_cast<int>(type));
+    }
+    return seen;
+}
+
+// Every writer of a torema folder tries to store once; what the editor and quiztool said.
+struct EveryWriter {
+    std::vector<std::string> editor; // storing question 1, then registering the count
+    Told import;                     // quiztool import
+    Told header;                     // quiztool header --count
+    bool settingsSaved = false;
+    bool judgingSaved = false;
+};
+
+EveryWriter tryEveryWriter(FileSystem& fs) {
+    EveryWriter told;
+    Session<ToremaKind> e(fs);
+    e.startEditor();
+    e.makeQuestion(1, "新しい問");
+    e.registerHeader("5", "名");
+    told.editor = e.messages();
+    const auto run = [&](const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = quiztool::run(args, fs, out, err);
+        return Told{status == 0, err.str()};
+    };
+    told.import = run({"import", "torema", "../in.csv"});
+    told.header = run({"header", "torema", "--count", "5"});
+    told.settingsSaved = saveShowAnswer(fs, "bg.txt", true);
+    told.judgingSaved = saveJudging(fs, Judging::Gentle);
+    return told;
+}
+
+// The two sentences of the editor's message: the cause, and what was not stored.
+std::vector<std::string> editorTold(const std::string& cause) {
+    return {cause + "問題は保存されていません。", cause + "問題数は登録されていません。"};
+}
+
+const std::string kNotAFile = "ロック用のファイルの名前「.quizkit.lock」にフォルダなどが置かれてい"
+                              "ます。それを削除するか、名前を変えてください。";
+const std::string kToolNotAFile =
+    "quiztool: .quizkit.lock, the name of the folder's lock file, is taken by a folder or "
+    "another special file; nothing was written (delete or rename it)\n";
+const std::string kIsLink =
+    "ロック用のファイル「.quizkit.lock」がリンクなので書き込みません。リンクを削除してください。";
+const std::string kToolIsLink = "quiztool: the folder's lock file .quizkit.lock is a symbolic "
+                                "link; nothing was written (delete the link)\n";
+
+// Whatever stands where the folder's lock file goes, or keeps it from being made, stops every
+// store before anything is written: nothing goes on without the lock. The editor and quiztool
+// name the real cause and what to do about it.
+TEST(LockFile, AnythingThatKeepsTheLockStopsEveryStoreAndIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void()> make; // run in the quiz folder
+        std::string editor;         // the editor's first sentence
+        std::string tool;           // quiztool's message
+    };
+    const std::string lock(kFolderLockName);
+    const std::vector<Case> cases = {
+        {"a folder", [&] { fsys::create_directory(lock); }, kNotAFile, kToolNotAFile},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }, kNotAFile, kToolNotAFile},
+        {"a link to a file", [&] { fsys::create_symlink(kVictim, lock); }, kIsLink, kToolIsLink},
+        {"a dangling link", [&] { fsys::create_symlink("../victim/made.txt", lock); }, kIsLink,
+         kToolIsLink},
+        {"a lock file that may not be opened (another user's)",
+         [&] {
+             TempFolder::write(lock, "");
+             ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+         },
+         "ロック用のファイル「.quizkit.lock」を開く権限がありません。ファイルの持ち主に頼むか、"
+         "ファイルを削除してください。",
+         "quiztool: the folder's lock file .quizkit.lock may not be opened (it belongs to another "
+         "user, or its permissions forbid it); nothing was written (ask its owner, or delete "
+         "it)\n"},
+        {"a folder that cannot be written", [] { ASSERT_EQ(::chmod(".", 0555), 0); },
+         "フォルダに書き込めないので、ロック用のファイル「.quizkit.lock」を作れません。フォルダの"
+         "アクセス権を確かめてください。",
+         "quiztool: the folder cannot be written, so its lock file .quizkit.lock cannot be made; "
+         "nothing was written (check the folder's permissions)\n"},
+    };
+    TempFolder folder;
+    fsys::create_directory("victim");
+    TempFolder::write("victim/grades.txt", kVictimBytes);
+    TempFolder::write("in.csv", "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                                "1,取り込む問,正,,,,\r\n");
+    fsys::create_directory("quiz");
+    {
+        // A whole quiz, so that reading it makes nothing.
+        fsys::current_path("quiz");
+        Session<ToremaKind> author(diskFileSystem());
+        author.addQuiz(2);
+        TempFolder::write("bg.txt", ",,0\r\n");
+        TempFolder::write(kJudgingFile, "strict\r\n");
+        fsys::current_path("..");
+    }
+    // Permission bits bind an ordinary user only: run as root, this runs as the user nobody.
+    asOrdinaryUser(folder.path(), [&] {
+        fsys::current_path("quiz");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.make();
+            const auto before = folderAsItIs();
+            const EveryWriter told = tryEveryWriter(diskFileSystem());
+            EXPECT_EQ(told.editor, editorTold(c.editor));
+            EXPECT_FALSE(told.import.stored);
+            EXPECT_EQ(told.import.said, c.tool);
+            EXPECT_FALSE(told.header.stored);
+            EXPECT_EQ(told.header.said, c.tool);
+            EXPECT_FALSE(told.settingsSaved);
+            EXPECT_FALSE(told.judgingSaved);
+            EXPECT_EQ(folderAsItIs(), before);
+            EXPECT_EQ(TempFolder::read(kVictim), kVictimBytes);
+            EXPECT_FALSE(fsys::exists("../victim/made.txt"));
+            ::chmod(".", 0755);
+            fsys::remove(lock);
+        }
+        // Put right, the folder is written as ever, and the lock file goes with its lock.
+        const EveryWriter told = tryEveryWriter(diskFileSystem());
+        EXPECT_TRUE(told.editor.empty());
+        EXPECT_TRUE(told.import.stored) << told.import.said;
+        EXPECT_TRUE(told.header.stored) << told.header.said;
+        EXPECT_TRUE(told.settingsSaved);
+        EXPECT_TRUE(told.judgingSaved);
+        EXPECT_FALSE(fsys::exists(lock));
+        fsys::current_path("..");
+    });
+}
+
+// Causes that only some disks show (a file system without locks; a lock file that cannot be
+// opened for another cause, such as a full disk), modelled in memory: told as such, and
+// nothing is written.
+TEST(LockFile, ACauseOnlySomeDisksShowIsToldToo) {
+    struct Case {
+        LockState state;
+        std::string editor;
+        std::string tool;
+    };
+    const Case cases[] = {
+        {LockState::NoLocking,
+         "このディスクはファイルをロックできないので書き込みません。ほかのディスクにコピーして"
+         "編集してください。",
+         "quiztool: the disk that holds the folder's lock file .quizkit.lock cannot lock files, "
+         "so no store there is safe; nothing was written (copy the quiz to another disk)\n"},
+        {LockState::OpenFailed,
+         "ロック用のファイル「.quizkit.lock」を開けません。ディスクの空きとフォルダのアクセス権を"
+         "確かめてください。",
+         "quiztool: the folder's lock file .quizkit.lock cannot be opened or made; nothing was "
+         "written (check the folder, its permissions and the free space)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        MemoryFileSystem fs;
+        Session<ToremaKind>(fs).addQuiz(2);
+        fs.files["bg.txt"] = ",,0\r\n";
+        fs.files["../in.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                                "1,取り込む問,正,,,,\r\n";
+        fs.lockTrouble[""] = c.state;
+        const auto before = fs.files;
+        const EveryWriter told = tryEveryWriter(fs);
+        EXPECT_EQ(told.editor, editorTold(c.editor));
+        EXPECT_EQ(told.import.said, c.tool);
+        EXPECT_EQ(told.header.said, c.tool);
+        EXPECT_FALSE(told.import.stored || told.header.stored || told.settingsSaved ||
+                     told.judgingSaved);
+        EXPECT_EQ(fs.files, before);
+    }
+}
+
+// A program that opens the folder settles an interrupted store only where no writer can be
+// holding the lock: never while the lock is held elsewhere or its file cannot be used (a
+// link or a folder in its place, another user's file, which may be held), even when nothing
+// there reads as a file; where no lock file can be had, only while none is there.
+TEST(LockFile, AnInterruptedStoreIsSettledOnlyWhereNoWriterCanHoldTheLock) {
+    struct Case {
+        LockState state;
+        bool lockFileThere;
+        JournalOutcome outcome;
+    };
+    const Case cases[] = {
+        {LockState::Held, false, JournalOutcome::RolledBack},
+        {LockState::Busy, false, JournalOutcome::Live},
+        {LockState::LockIsLink, false, JournalOutcome::Live},
+        {LockState::LockNotAFile, false, JournalOutcome::Live},
+        {LockState::LockForbidden, false, JournalOutcome::Live},
+        {LockState::FolderUnwritable, false, JournalOutcome::RolledBack},
+        {LockState::NoLocking, false, JournalOutcome::RolledBack},
+        {LockState::NoLocking, true, JournalOutcome::Live},
+        {LockState::OpenFailed, false, JournalOutcome::RolledBack},
+        {LockState::OpenFailed, true, JournalOutcome::Live},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.state) << " " << c.lockFileThere);
+        MemoryFileSystem fs;
+        fs.files["mondai3.txt"] = "new";
+        fs.files[".mondai3.txt.journal"] =
+            encodeJournal({JournalEntry{"mondai3.txt", true, 3, 0, "old"}});
+        if (c.lockFileThere)
+            fs.files[std::string(kFolderLockName)] = "";
+        fs.lockTrouble[""] = c.state;
+        const auto before = fs.files;
+        EXPECT_EQ(recoverFolder(fs, "", {"mondai3.txt"}).journal, c.outcome);
+        if (c.outcome == JournalOutcome::Live) {
+            EXPECT_EQ(fs.files, before);
+        } else {
+            EXPECT_EQ(fs.at("mondai3.txt"), "old");
+            EXPECT_FALSE(fs.exists(".mondai3.txt.journal"));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -15,7 +15,8 @@ namespace quiztool {
 // Why a write into the quiz folder did not happen; `failed` is the message for a plain failure.
 std::string notWrittenMessage(const quiz::WriteOutcome& outcome, const std::string& failed);
 
-// Reports a cell's warning the way export and show do.
+// Reports a cell's warning the way export and show do; the path and the warning, which may
+// quote data (a picture's name), as a terminal shows them safely (terminalText).
 void warnAbout(const QuestionSource& source, const Column& column, long long n,
                const std::string& warning, std::ostream& err);
 
