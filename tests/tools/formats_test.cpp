@@ -203,21 +203,21 @@ TEST(ExportFormats, ByteOrderMarkCodePage932AndOutputFile) {
     EXPECT_EQ(fs.at("out.csv"), "old");
 }
 
-TEST(ExportFormats, TextCodePage932CannotHoldIsRefusedAndNothingIsWritten) {
+TEST(ExportFormats, BytesThatAreNoCharacterOfCodePage932AreWrittenAsQuestionMarks) {
     MemoryFileSystem fs;
     writeSorena(fs, 1, "正しい問題");
     writeSorena(fs, 2, "問題");
-    // Bytes that are no character of code page 932 read back as U+FFFD.
+    // 解説 is 0x89 0xF0 0x90 0xE0: with 0xFF for its first byte, 0xF0 0x90 is a character of
+    // the user-defined rows and 0xE0 begins a pair that the CR after it does not complete.
     fs.files[quiz::kTrueFalseFile][quiz::TrueFalseRecord::length + 102] = '\xFF';
     const auto r = runTool(fs, {"export", "sorena", "--encoding", "cp932", "-o", "out.csv"});
-    EXPECT_EQ(r.status, 1);
-    // The replacement character draws as nothing telling: it is named by its code point alone.
-    EXPECT_EQ(r.err, "quiztool: question 2, explanation: U+FFFD cannot be written in code page "
-                     "932; nothing was written\n");
-    EXPECT_FALSE(fs.exists("out.csv"));
-    const auto toOutput = runTool(fs, {"export", "sorena", "--encoding", "cp932"});
-    EXPECT_EQ(toOutput.status, 1);
-    EXPECT_EQ(toOutput.out, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quiztool: mondai3.txt: question 2: explanation: the byte 0xFF is no "
+                     "character in code page 932; written as \"?\"\n"
+                     "quiztool: mondai3.txt: question 2: explanation: the byte 0xE0 is no "
+                     "character in code page 932; written as \"?\"\n");
+    EXPECT_NE(fs.at("out.csv").find("2," + quiz::toCp932("問題,○,") + "\"?\xF0\x90?\r\n"),
+              std::string::npos);
 }
 
 TEST(ExportFormats, ReadsRecordsOnlyUpToTheQuestionLimitAndCreatesNothing) {
@@ -230,16 +230,16 @@ TEST(ExportFormats, ReadsRecordsOnlyUpToTheQuestionLimitAndCreatesNothing) {
     EXPECT_EQ(parseCsv(r.out).size(), 2u);
     EXPECT_EQ(r.err, "quiztool: mondai3.txt holds 1500 records; only questions 1 to 1000 are "
                      "exported\n");
-    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 0);
-    // Only the records from 2 up to the limit lie inside the file: one read each.
-    EXPECT_LE(fs.calls[MemoryFileSystem::Op::ReadAt], 1000);
+    // The question file is read once, as far as the 1000th question (and the header once).
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 1);
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 0);
 
-    // show reads the one record asked for; none past the limit, as export.
+    // show reads the question file once, as export does; none past the limit.
     fs.calls.clear();
     const auto shown = runTool(fs, {"show", "sorena", "1000"});
     EXPECT_EQ(shown.out.substr(0, 23), "number: 1000\nquestion: ");
-    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 1);
-    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 0);
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 0);
+    EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadPrefix], 1);
     fs.calls.clear();
     EXPECT_EQ(runTool(fs, {"show", "sorena", "1500"}).status, 2);
     EXPECT_EQ(fs.calls[MemoryFileSystem::Op::ReadAt], 0);

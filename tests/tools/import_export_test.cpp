@@ -292,11 +292,11 @@ TEST(Export, SorenaAnswerOtherThanMinusOneOrZeroIsWrittenAsTheNumberWithAWarning
 TEST(Export, UnreadableFileIsAnError) {
     MemoryFileSystem fs;
     writeToremaQuiz(fs);
-    fs.failOn(MemoryFileSystem::Op::ReadAt, quiz::kFreeAnswerExtraFile);
+    fs.failOn(MemoryFileSystem::Op::ReadPrefix, quiz::kFreeAnswerExtraFile);
     const auto r = runTool(fs, {"export", "torema"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "quiztool: cannot read mdkai.txt\n");
+    EXPECT_EQ(r.err, "quiztool: cannot read mdkai.txt: opening or reading it failed\n");
 }
 
 TEST(Export, DirectoryPrefixesTheQuizFiles) {
@@ -608,7 +608,8 @@ TEST(Import, ReadOnlyFolderIsReportedAsAFailure) {
     const auto r = runTool(fs, {"import", "sorena", "q.csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "quiztool: cannot write mondai3.txt; nothing was written\n");
+    EXPECT_EQ(r.err, "quiztool: the folder cannot be written, so its lock file .quizkit.lock "
+                     "cannot be made; nothing was written (check the folder's permissions)\n");
     EXPECT_EQ(fs.files.size(), 1u);
 }
 
@@ -738,6 +739,138 @@ TEST(Import, UnreadableQuizFileStopsBeforeWriting) {
     EXPECT_EQ(r.err, "quiztool: cannot read mondai3.txt\n");
     fs.files.erase("q.csv");
     EXPECT_EQ(fs.files, before);
+}
+
+// --- a damaged quiz -------------------------------------------------------------------------
+
+// The bytes of a text field: `bytes` filled with blanks to the field's width.
+std::string field(const std::string& bytes, std::size_t width) {
+    return bytes + std::string(width - bytes.size(), ' ');
+}
+
+// Two torema questions as a damaged or foreign writer left them: control characters in texts,
+// a lone LF, bytes that decode to nothing in code page 932 (a lone first byte of a pair, 0x80,
+// 0xFF), and an explanation of lone LFs that fills its field.
+void writeDamagedToremaQuiz(MemoryFileSystem& fs) {
+    fs.files[quiz::kFreeAnswerQuestionFile] = field("Q1\x1B[2J\nend", 150) + field("x\ty", 50) +
+                                              field("p\r\n.png", 100) + field("Q2", 150) +
+                                              field("a", 50) + field("", 100);
+    fs.files[quiz::kFreeAnswerExtraFile] = field("ok", 100) + field("ab\x81", 50) +
+                                           field("\x80\xFF" + quiz::toCp932("問"), 50) +
+                                           repeat("a\n", 50) + field("", 50) + field("", 50);
+}
+
+const std::string kDamagedCsv = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                                "1,\"Q1?[2J\r\nend\",x?y,ab?,??問,ok,p??.png\r\n"
+                                "2,Q2,a,,,\"" +
+                                repeat("a\r\n", 33) + "a\",\r\n";
+
+const std::string kDamagedWarnings =
+    "quiztool: mondai2.txt: question 1: question: U+001B is a control character, which the "
+    "question editor does not take; written as \"?\"\n"
+    "quiztool: mondai2.txt: question 1: question: a line feed (U+000A) without a carriage "
+    "return before it; written as CR LF, the line break a quiz file holds\n"
+    "quiztool: mondai2.txt: question 1: answer1: U+0009 is a control character, which the "
+    "question editor does not take; written as \"?\"\n"
+    "quiztool: mdkai.txt: question 1: answer2: the byte 0x81 is no character in code page 932; "
+    "written as \"?\"\n"
+    "quiztool: mdkai.txt: question 1: answer3: the byte 0x80 is no character in code page 932; "
+    "written as \"?\"\n"
+    "quiztool: mdkai.txt: question 1: answer3: the byte 0xFF is no character in code page 932; "
+    "written as \"?\"\n"
+    "quiztool: mondai2.txt: question 1: picture: U+000D is a control character, which the "
+    "question editor does not take; written as \"?\"\n"
+    "quiztool: mondai2.txt: question 1: picture: U+000A is a control character, which the "
+    "question editor does not take; written as \"?\"\n"
+    "quiztool: mdkai.txt: question 2: explanation: a line feed (U+000A) without a carriage "
+    "return before it; written as CR LF, the line break a quiz file holds\n"
+    "quiztool: mdkai.txt: question 2: explanation: with CR LF for its line breaks the text is "
+    "longer than its field of 100 bytes; what does not fit is left out\n";
+
+TEST(DamagedQuiz, ExportTellsEachChangeAndWritesWhatImportTakesBack) {
+    MemoryFileSystem damaged;
+    writeDamagedToremaQuiz(damaged);
+    const auto exported = runTool(damaged, {"export", "torema"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, kDamagedCsv);
+    EXPECT_EQ(exported.err, kDamagedWarnings);
+
+    MemoryFileSystem fresh;
+    fresh.files["quiz.csv"] = exported.out;
+    const auto imported = runTool(fresh, {"import", "torema", "quiz.csv"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "imported 2 questions\n");
+    EXPECT_EQ(imported.err, "");
+    // Stored as the editor stores each text: nothing is left to change or tell.
+    EXPECT_EQ(fresh.at(quiz::kFreeAnswerQuestionFile).substr(0, 150), field("Q1?[2J\r\nend", 150));
+    EXPECT_EQ(fresh.at(quiz::kFreeAnswerExtraFile).substr(200, 100), repeat("a\r\n", 33) + "a");
+
+    const auto again = runTool(fresh, {"export", "torema"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, kDamagedCsv);
+    EXPECT_EQ(again.err, "");
+}
+
+TEST(DamagedQuiz, TheCodePage932ExportWritesTheSameCellsAndTellsTheSame) {
+    MemoryFileSystem damaged;
+    writeDamagedToremaQuiz(damaged);
+    const auto exported = runTool(damaged, {"export", "torema", "--encoding", "cp932"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, quiz::toCp932(kDamagedCsv));
+    EXPECT_EQ(exported.err, kDamagedWarnings);
+
+    MemoryFileSystem fresh;
+    fresh.files["quiz.csv"] = exported.out;
+    ASSERT_EQ(runTool(fresh, {"import", "torema", "quiz.csv", "--encoding", "cp932"}).status, 0);
+    EXPECT_EQ(runTool(fresh, {"export", "torema"}).out, kDamagedCsv);
+}
+
+TEST(DamagedQuiz, EachChangeIsToldOncePerCell) {
+    MemoryFileSystem fs;
+    quiz::TrueFalseRecord r;
+    r.setQuestion("\x01\x01\x02 \x01");
+    r.setAnswer(true);
+    put(fs, quiz::kTrueFalseFile, 1, r);
+    const auto exported = runTool(fs, {"export", "sorena"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, kSorenaHeader + "1,??? ?,○,,\r\n");
+    EXPECT_EQ(exported.err,
+              "quiztool: mondai3.txt: question 1: question: U+0001 is a control character, which "
+              "the question editor does not take; written as \"?\"\n"
+              "quiztool: mondai3.txt: question 1: question: U+0002 is a control character, which "
+              "the question editor does not take; written as \"?\"\n");
+}
+
+// --- the apostrophe in front of a formula ---------------------------------------------------
+
+TEST(Import, TellsOnceHowManyApostrophesInFrontOfAFormulaItLeftOut) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                        "1,ふつう,a,,,'ふつう,\r\n"
+                        "2,'=1+1,'-2,,,'@x,\r\n"
+                        "3,'+3,''=4,,,,\r\n";
+    const auto r = runTool(fs, {"import", "torema", "q.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "q.csv:3: note: 5 cells begin with the apostrophe that export writes in front "
+                     "of = + - @, a tab or a CR, so that a spreadsheet does not take the text for "
+                     "a formula; the apostrophes are left out (the first on line 3)\n");
+    const auto shown = runTool(fs, {"show", "torema", "3"});
+    EXPECT_NE(shown.out.find("question: +3\nanswer1: '=4\n"), std::string::npos) << shown.out;
+
+    fs.files["q.csv"] = "number,question,answer1,answer2,answer3,explanation,picture\r\n"
+                        "1,'-1 deg,a,,,,\r\n";
+    EXPECT_EQ(runTool(fs, {"import", "torema", "q.csv"}).err,
+              "q.csv:2: note: 1 cell begins with the apostrophe that export writes in front of "
+              "= + - @, a tab or a CR, so that a spreadsheet does not take the text for a "
+              "formula; the apostrophe is left out\n");
+}
+
+TEST(Import, NoNoteOfApostrophesWhenTheImportFails) {
+    MemoryFileSystem fs;
+    fs.files["q.csv"] = kSorenaHeader + "1,'=1+1,○,,\r\n2,,○,,\r\n";
+    const auto r = runTool(fs, {"import", "sorena", "q.csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("apostrophe"), std::string::npos) << r.err;
 }
 
 } // namespace

@@ -82,9 +82,9 @@ TEST(ResultsByQuestion, CsvHoldsEveryWrongAnswerExactlyAsTyped) {
                      "2,Wrong answer 3,Times 3\r\n"
                      "7,2,0,0,'=1+1,2,,,,\r\n"
                      "8,1,0,0,\" a,\"\"b\"\" \",1,,,,\r\n");
-    // The table shows a character that would break its line by its code point.
+    // The table shows a line break as \n, on its one line.
     r.play({9}, {9}, {{9, "a\nb"}});
-    EXPECT_NE(r.tool({"results", "torema", "--by-question"}).out.find("\"aU+000Ab\" (1)"),
+    EXPECT_NE(r.tool({"results", "torema", "--by-question"}).out.find("\"a\\nb\" (1)"),
               std::string::npos);
 }
 

@@ -12,7 +12,9 @@
 #include "kinds/true_false/true_false_fields.hpp"
 #include "tools/quiztool/messages.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace quiztool {
 
@@ -62,6 +64,54 @@ std::string halfWidthDigits(std::string_view text) {
     for (const char32_t cp : quiz::toCodePoints(text))
         quiz::appendUtf8(out, cp >= U'０' && cp <= U'９' ? U'0' + (cp - U'０') : cp);
     return out;
+}
+
+// One character of a text field as its bytes hold it: a character of code page 932, or a byte
+// that begins none.
+struct FieldCharacter {
+    bool decoded = true;
+    char32_t cp = 0;
+    unsigned char byte = 0; // when not decoded
+};
+
+// The characters of a text field, read as quiz::FixedText::get reads them (up to the first zero
+// byte), each byte that decodes to nothing kept apart.
+std::vector<FieldCharacter> fieldCharacters(const Column& column, const QuestionRecords& records) {
+    const quiz::FixedText& field = std::get<quiz::TextValue>(column.field->value).field;
+    const std::vector<std::uint8_t>& record = records[column.file()];
+    std::string_view bytes(reinterpret_cast<const char*>(record.data()) + field.offset,
+                           field.width);
+    bytes = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+    // Decoded by the codec itself, a byte or a pair at a time, as it decodes a whole text.
+    const auto one = [](std::string_view unit, char32_t& cp) {
+        const std::u32string cps = quiz::toCodePoints(quiz::fromCp932(unit));
+        if (cps.size() != 1 || cps[0] == quiz::kReplacementCharacter)
+            return false;
+        cp = cps[0];
+        return true;
+    };
+    std::vector<FieldCharacter> out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        FieldCharacter c;
+        if (one(bytes.substr(i, 1), c.cp)) {
+            ++i;
+        } else if (i + 1 < bytes.size() && one(bytes.substr(i, 2), c.cp)) {
+            i += 2;
+        } else {
+            c.decoded = false;
+            c.byte = static_cast<unsigned char>(bytes[i]);
+            ++i;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// "0x81": a byte as the warnings name it.
+std::string byteName(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
 }
 
 } // namespace
@@ -175,6 +225,81 @@ std::string readCell(const Column& column, const QuestionRecords& records, long 
         *warning = fill(tr("{1} holds {2}, neither -1 (○) nor 0 (×); written as the number"),
                         {column.label(), quiz::decimalText(raw)});
     return quiz::decimalText(raw);
+}
+
+std::string exportedCell(const Column& column, const QuestionRecords& records, long long number,
+                         std::vector<std::string>& warnings) {
+    const auto* text = column.field ? std::get_if<quiz::TextValue>(&column.field->value) : nullptr;
+    if (!text) {
+        std::string warning;
+        std::string cell = readCell(column, records, number, &warning);
+        if (!warning.empty())
+            warnings.push_back(std::move(warning));
+        return cell;
+    }
+    const std::string name = column.label();
+    const auto note = [&](std::string warning) {
+        if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end())
+            warnings.push_back(std::move(warning));
+    };
+    // The units of the text, each with the code page 932 bytes it stores as: the cut below
+    // falls between them, never inside a line break.
+    std::vector<std::string> units;
+    bool changed = false;
+    const std::vector<FieldCharacter> held = fieldCharacters(column, records);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const FieldCharacter& c = held[i];
+        if (!c.decoded) {
+            note(fill(tr("{1}: the byte {2} is no character in code page 932; written as \"?\""),
+                      {name, byteName(c.byte)}));
+            units.emplace_back("?");
+            changed = true;
+            continue;
+        }
+        const bool crLf =
+            c.cp == U'\r' && i + 1 < held.size() && held[i + 1].decoded && held[i + 1].cp == U'\n';
+        if (column.multiLine && crLf) {
+            units.emplace_back("\r\n");
+            ++i;
+        } else if (column.multiLine && c.cp == U'\n') {
+            note(fill(tr("{1}: a line feed ({2}) without a carriage return before it; written as "
+                         "CR LF, the line break a quiz file holds"),
+                      {name, quiz::codePointName(c.cp)}));
+            units.emplace_back("\r\n");
+            changed = true;
+        } else if (c.cp < 0x20 || c.cp == 0x7F) {
+            note(fill(tr("{1}: {2} is a control character, which the question editor does not "
+                         "take; written as \"?\""),
+                      {name, describedCharacter(c.cp)}));
+            units.emplace_back("?");
+            changed = true;
+        } else {
+            units.emplace_back();
+            quiz::appendUtf8(units.back(), c.cp);
+        }
+    }
+    std::string cell;
+    for (const std::string& unit : units)
+        cell += unit;
+    cell = trimTrailingBlanks(cell);
+    if (!changed)
+        return cell;
+    // CR LF takes a byte more than the lone LF it stands for: what no longer fits the field is
+    // cut, as the editor's store would cut it.
+    const std::size_t width = text->field.width;
+    if (quiz::cp932Length(cell) > width) {
+        std::string kept;
+        for (const std::string& unit : units) {
+            if (quiz::cp932Length(kept + unit) > width)
+                break;
+            kept += unit;
+        }
+        note(fill(tr("{1}: with CR LF for its line breaks the text is longer than its field of "
+                     "{2} bytes; what does not fit is left out"),
+                  {name, std::to_string(width)}));
+        cell = trimTrailingBlanks(kept);
+    }
+    return cell;
 }
 
 std::optional<std::string> checkCell(const Column& column, std::string_view text) {

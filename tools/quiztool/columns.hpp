@@ -74,6 +74,18 @@ bool isPresent(const KindLayout& layout, const QuestionRecords& records);
 std::string readCell(const Column& column, const QuestionRecords& records, long long number,
                      std::string* warning);
 
+// The text of one cell as export writes it to CSV: readCell's, but for a text field holding what
+// import would refuse (the field's bytes as a foreign or damaged file may hold them), the text
+// import takes back and stores as the same bytes, so that export, import and export again give
+// the same CSV. A byte that code page 932 does not decode and a control character (U+0000 to
+// U+001F, U+007F; a line break too where the editor's box has one line) are written as "?",
+// which the editor stores for a character it cannot hold; in a box of several lines, a lone LF
+// is written as CR LF, the line break a quiz file holds, and the text is cut where it no longer
+// fits its field. Each change is told in `warnings` (the column, what the field held and what
+// was written), once per kind of change and character in the cell.
+std::string exportedCell(const Column& column, const QuestionRecords& records, long long number,
+                         std::vector<std::string>& warnings);
+
 // What is wrong with a cell by the editor's checks and the field's room; nothing when it
 // passes. The message names the column.
 std::optional<std::string> checkCell(const Column& column, std::string_view text);

@@ -145,8 +145,12 @@ CsvPiece parseCsvPiece(std::string_view text, std::size_t firstLine, bool atEnd)
 
 void restoreCells(std::vector<CsvRow>& rows) {
     for (CsvRow& row : rows)
-        for (std::string& field : row.fields)
-            field = quiz::restored(field);
+        for (std::string& field : row.fields) {
+            std::string text = quiz::restored(field);
+            if (text.size() != field.size())
+                ++row.apostrophesTaken;
+            field = std::move(text);
+        }
 }
 
 } // namespace quiztool

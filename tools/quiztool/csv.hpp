@@ -21,6 +21,8 @@ struct CsvRow {
     std::size_t line = 0; // physical line where the row starts, 1-based
     std::vector<std::string> fields;
     std::string error; // why the row could not be read; empty when it is well formed
+    // The cells restoreCells took the leading apostrophe from.
+    std::size_t apostrophesTaken = 0;
 };
 
 // Splits CSV text into rows. A UTF-8 byte order mark at the start is skipped. Rows may end in
@@ -45,7 +47,7 @@ struct CsvPiece {
 CsvPiece parseCsvPiece(std::string_view text, std::size_t firstLine, bool atEnd);
 
 // Turns every cell of the rows into the text it stands for (quiz::restored): "'=1+1" is the
-// text "=1+1".
+// text "=1+1". Each row counts the cells it took an apostrophe from.
 void restoreCells(std::vector<CsvRow>& rows);
 
 } // namespace quiztool

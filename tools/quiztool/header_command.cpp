@@ -6,6 +6,7 @@
 #include "tools/quiztool/commands.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/terminal_text.hpp"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ namespace {
 
 void printHeader(const quiz::QuizHeader& header, std::ostream& out) {
     out << fill(tr("count: {1}"), {std::to_string(header.count())}) << '\n'
-        << fill(tr("name: {1}"), {trimTrailingBlanks(header.name())}) << '\n';
+        << fill(tr("name: {1}"), {terminalText(trimTrailingBlanks(header.name()))}) << '\n';
 }
 
 } // namespace

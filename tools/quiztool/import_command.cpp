@@ -58,7 +58,32 @@ struct ImportRow {
     long long number;
     std::vector<std::string> cells;
     std::size_t line;
+    std::size_t apostrophesTaken; // cells whose leading apostrophe restoreCells took off
 };
+
+// Tells, once for the file, how many cells began with the apostrophe that export writes in
+// front of a text a spreadsheet would take for a formula, which import leaves out: the teacher
+// should know that "'=1+1" was stored as =1+1.
+void tellApostrophes(const std::vector<ImportRow>& rows, const std::string& file,
+                     std::ostream& err) {
+    std::size_t cells = 0;
+    std::size_t firstLine = 0;
+    for (const ImportRow& row : rows) {
+        if (row.apostrophesTaken > 0 && cells == 0)
+            firstLine = row.line;
+        cells += row.apostrophesTaken;
+    }
+    if (cells > 0)
+        err << fill(trn("{1}:{2}: note: {3} cell begins with the apostrophe that export writes in "
+                        "front of = + - @, a tab or a CR, so that a spreadsheet does not take the "
+                        "text for a formula; the apostrophe is left out",
+                        "{1}:{2}: note: {3} cells begin with the apostrophe that export writes in "
+                        "front of = + - @, a tab or a CR, so that a spreadsheet does not take the "
+                        "text for a formula; the apostrophes are left out (the first on line {2})",
+                        cells),
+                    {file, std::to_string(firstLine), std::to_string(cells)})
+            << '\n';
+}
 
 // Tells, once per cell, of the characters a quiz file stores as another one (〜 as ～): the
 // teacher sees the other form in the next export and should know why.
@@ -215,7 +240,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         if (!problems.empty())
             ++failing;
         else
-            accepted.push_back({number, row.fields, row.line});
+            accepted.push_back({number, row.fields, row.line, row.apostrophesTaken});
     }
     if (failing > 0) {
         err << fill(trn("quiztool: {1}: {2} row fails the checks; nothing was written",
@@ -282,6 +307,7 @@ int importQuiz(const Invocation& inv, quiz::FileSystem& fs, std::istream& in, st
         }
     }
     tellStoredForms(layout, accepted, file, err);
+    tellApostrophes(accepted, file, err);
     out << fill(trn("imported {1} question", "imported {1} questions", accepted.size()),
                 {std::to_string(accepted.size())})
         << '\n';

@@ -8,6 +8,7 @@
 #include "tools/quiztool/question_source.hpp"
 #include "tools/quiztool/results_by_question.hpp"
 #include "tools/quiztool/results_reading.hpp"
+#include "tools/quiztool/terminal_text.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,20 +31,24 @@ struct Learner {
     std::string reviewLast;
 };
 
-// The learner's line: the runs, the last rate and the best, then the review runs, if any.
+// The learner's line: the runs, the last rate and the best, then the review runs, if any. The
+// name and the rates come from the record's files, which anyone may have written: each is
+// printed as a terminal shows it safely, on this one line.
 std::string learnerLine(const std::string& name, const Learner& learner) {
     std::vector<std::string> parts;
     if (learner.runs > 0)
         parts.push_back(fill(trn("{1} run, last rate {2} %, best rate {3} %",
                                  "{1} runs, last rate {2} %, best rate {3} %",
                                  static_cast<unsigned long>(learner.runs)),
-                             {std::to_string(learner.runs), learner.last, learner.best}));
+                             {std::to_string(learner.runs), terminalText(learner.last),
+                              terminalText(learner.best)}));
     if (learner.reviewRuns > 0)
-        parts.push_back(fill(trn("{1} review run of missed questions, last rate {2} %",
-                                 "{1} review runs of missed questions, last rate {2} %",
-                                 static_cast<unsigned long>(learner.reviewRuns)),
-                             {std::to_string(learner.reviewRuns), learner.reviewLast}));
-    std::string line = name.empty() ? tr("(unknown user)") : name;
+        parts.push_back(
+            fill(trn("{1} review run of missed questions, last rate {2} %",
+                     "{1} review runs of missed questions, last rate {2} %",
+                     static_cast<unsigned long>(learner.reviewRuns)),
+                 {std::to_string(learner.reviewRuns), terminalText(learner.reviewLast)}));
+    std::string line = name.empty() ? tr("(unknown user)") : terminalText(name);
     for (std::size_t i = 0; i < parts.size(); ++i)
         line += (i == 0 ? std::string(": ") : std::string(tr("; "))) + parts[i];
     return line;

@@ -1,6 +1,5 @@
 #include "tools/quiztool/results_by_question.hpp"
 
-#include "core/records/characters.hpp"
 #include "core/records/cp932_stored_form.hpp"
 #include "core/records/quiz_header.hpp"
 #include "core/records/utf8.hpp"
@@ -10,6 +9,7 @@
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/results.hpp"
 #include "tools/quiztool/results_reading.hpp"
+#include "tools/quiztool/terminal_text.hpp"
 
 #include <algorithm>
 #include <map>
@@ -85,15 +85,6 @@ bool harder(const QuestionTally& a, const QuestionTally& b) {
     if (a.asked != b.asked)
         return a.asked > b.asked;
     return a.number < b.number;
-}
-
-// A wrong answer as a table shows it: a character that would draw as nothing, or break the
-// line, by its code point.
-std::string shown(const std::string& text) {
-    std::string out;
-    for (const char32_t cp : quiz::toCodePoints(text))
-        out += quiz::characterName(cp);
-    return out;
 }
 
 // How many columns of a terminal the text takes: two for a wide character.
@@ -188,7 +179,7 @@ void printByQuestion(const std::vector<QuestionTally>& tallies, bool typed, bool
             for (const QuestionTally::Wrong& w : t.wrong) {
                 if (!given.empty())
                     given += tr(", ");
-                given += fill(tr("\"{1}\" ({2})"), {shown(w.text), std::to_string(w.times)});
+                given += fill(tr("\"{1}\" ({2})"), {terminalText(w.text), std::to_string(w.times)});
             }
             row.push_back(given);
         }

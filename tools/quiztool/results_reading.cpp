@@ -5,6 +5,7 @@
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
 #include "tools/quiztool/results.hpp"
+#include "tools/quiztool/terminal_text.hpp"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ bool isColumnNames(const std::vector<std::string>& fields) {
 void tellNotALine(const std::string& path, std::size_t line, std::ostream& err) {
     // A line cut short (a full disk) or edited by hand: the others still count.
     err << fill(tr("quiztool: {1}:{2}: not a line of the results record, skipped"),
-                {path, std::to_string(line)})
+                {terminalText(path), std::to_string(line)})
         << '\n';
 }
 
@@ -85,13 +86,13 @@ bool forEachRun(quiz::FileSystem& fs, const std::string& path, std::ostream& err
                 const RunVisitor& onRun) {
     const std::optional<std::uint64_t> size = fs.fileSize(path);
     if (!size) {
-        err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
+        err << fill(tr("quiztool: cannot read {1}"), {terminalText(path)}) << '\n';
         return false;
     }
     if (*size > kLargestRecordFile) {
         err << fill(tr("quiztool: {1} is larger than {2} MiB, more than a results record ever "
                        "holds; it is not read"),
-                    {path, std::to_string(kLargestRecordFile >> 20)})
+                    {terminalText(path), std::to_string(kLargestRecordFile >> 20)})
             << '\n';
         return false;
     }
@@ -106,7 +107,7 @@ bool forEachRun(quiz::FileSystem& fs, const std::string& path, std::ostream& err
             static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, *size - offset)));
         if (!fs.readAt(path, offset,
                        {reinterpret_cast<std::uint8_t*>(block.data()), block.size()})) {
-            err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
+            err << fill(tr("quiztool: cannot read {1}"), {terminalText(path)}) << '\n';
             return false;
         }
         std::string_view text = block;
