@@ -5,12 +5,30 @@
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/output_guard.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/terminal_text.hpp"
 #include "tools/quiztool/worksheet.hpp"
 
 namespace quiztool {
 namespace {
 
 WorksheetPrinter printer = nullptr;
+
+// Tells each picture the drawing noted on the sheet in its place.
+void tellUnprinted(const std::vector<UnprintedPicture>& unprinted, std::ostream& err) {
+    for (const UnprintedPicture& p : unprinted) {
+        const std::string question = std::to_string(p.question);
+        if (p.tooLarge)
+            err << fill(tr("quiztool: question {1}: the picture {2} is too large to print ({3} × "
+                           "{4} pixels); the sheet notes it in its place"),
+                        {question, terminalText(p.name), std::to_string(p.width),
+                         std::to_string(p.height)});
+        else
+            err << fill(tr("quiztool: question {1}: the picture {2} cannot be read as a picture; "
+                           "the sheet notes it in its place"),
+                        {question, terminalText(p.name)});
+        err << '\n';
+    }
+}
 
 } // namespace
 
@@ -79,6 +97,7 @@ int printWorksheet(const Invocation& inv, quiz::FileSystem& fs, std::ostream& er
         err << fill(tr("quiztool: cannot write {1}"), {inv.outputPath}) << '\n';
         return kExitDataError;
     }
+    tellUnprinted(pdf.unprinted, err);
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/worksheet_pdf/worksheet_pdf.hpp"
 
 #include "tools/worksheet_pdf/japanese_font.hpp"
+#include "tools/worksheet_pdf/sheet_pictures.hpp"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace quiz::worksheet_pdf {
 namespace {
@@ -27,8 +31,6 @@ constexpr double kMarginMm = 15.0;
 constexpr double kHeadingPt = 16.0;
 constexpr double kTextPt = 11.0;
 constexpr double kSmallPt = 9.0;
-// Pictures are placed at this resolution unless that makes them wider than the column.
-constexpr double kPictureDpi = 150.0;
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,7 +68,7 @@ void startQt() {
 class SheetPainter {
 public:
     SheetPainter(QPdfWriter& writer, const QString& family)
-        : writer_(writer), painter_(&writer), family_(family) {
+        : writer_(writer), painter_(&writer), family_(family), pictures_(kDotsPerInch) {
         width_ = writer.width();
         height_ = writer.height();
         numberWidth_ = mm(10);
@@ -133,26 +135,34 @@ public:
         }
     }
 
-    // The picture scaled to the column and the page, or the note in its place.
-    void picture(const quiztool::SheetPicture& picture, double indent) {
-        QImage image;
-        if (!picture.bytes.empty())
-            image.loadFromData(reinterpret_cast<const uchar*>(picture.bytes.data()),
-                               static_cast<int>(picture.bytes.size()));
-        if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+    // The item's picture within the column and most of a page, or the note in its place. A
+    // picture whose bytes were there but could not be drawn is returned, to be told.
+    std::optional<quiztool::UnprintedPicture> picture(const SheetItem& item, double indent) {
+        const quiztool::SheetPicture& picture = *item.picture;
+        if (!picture.bytes || picture.bytes->empty()) {
+            // The sheet's reader has told why already.
             text(qs(picture.note.empty() ? quiztool::unreadablePictureNote(picture.name)
                                          : picture.note),
                  font(kSmallPt), indent);
-            return;
+            return std::nullopt;
         }
-        const double scale = kDotsPerInch / kPictureDpi;
-        QSizeF size(image.width() * scale, image.height() * scale);
-        size = size.scaled(
-            QSizeF(std::min(size.width(), width_ - indent), std::min(size.height(), height_ * 0.9)),
-            Qt::KeepAspectRatio);
-        room(size.height());
-        painter_.drawImage(QRectF(QPointF(indent, y_), size), image);
-        y_ += size.height() + mm(2);
+        const PrintedPicture printed =
+            pictures_.picture(picture.name, *picture.bytes, QSizeF(width_ - indent, height_ * 0.9));
+        switch (printed.trouble) {
+        case PrintedPicture::Trouble::None:
+            room(printed.size.height());
+            painter_.drawImage(QRectF(QPointF(indent, y_), printed.size), printed.image);
+            y_ += printed.size.height() + mm(2);
+            return std::nullopt;
+        case PrintedPicture::Trouble::Unreadable:
+            text(qs(quiztool::unreadablePictureNote(picture.name)), font(kSmallPt), indent);
+            return quiztool::UnprintedPicture{item.question, picture.name, false, 0, 0};
+        case PrintedPicture::Trouble::TooLarge:
+            text(qs(quiztool::tooLargePictureNote(picture.name)), font(kSmallPt), indent);
+            return quiztool::UnprintedPicture{item.question, picture.name, true,
+                                              printed.source.width(), printed.source.height()};
+        }
+        return std::nullopt;
     }
 
     // A box for the written answer, the width of the column.
@@ -200,6 +210,7 @@ private:
     QPdfWriter& writer_;
     QPainter painter_;
     QString family_;
+    SheetPictures pictures_;
     double width_ = 0;
     double height_ = 0;
     double numberWidth_ = 0;
@@ -210,7 +221,9 @@ QString numberLabel(const SheetItem& item) {
     return QString::number(item.number) + QStringLiteral(".");
 }
 
-void drawQuestions(SheetPainter& page, const Worksheet& sheet) {
+// The questions, and on `unprinted` the pictures with bytes that were not drawn.
+void drawQuestions(SheetPainter& page, const Worksheet& sheet,
+                   std::vector<quiztool::UnprintedPicture>& unprinted) {
     if (!sheet.title.empty())
         page.text(qs(sheet.title), page.font(kHeadingPt, true), 0, {}, Qt::AlignHCenter);
     page.skip(3);
@@ -223,8 +236,10 @@ void drawQuestions(SheetPainter& page, const Worksheet& sheet) {
         page.room(mm(item.room == AnswerRoom::Mark ? 16 : 26));
         page.text(qs(item.text), page.font(kTextPt), indent, numberLabel(item));
         page.skip(1.5);
-        if (item.picture)
-            page.picture(*item.picture, indent);
+        if (item.picture) {
+            if (auto told = page.picture(item, indent))
+                unprinted.push_back(std::move(*told));
+        }
         switch (item.room) {
         case AnswerRoom::Write:
             page.answerBox(indent);
@@ -273,6 +288,7 @@ quiztool::PdfOutcome drawWorksheet(const Worksheet& sheet, quiztool::Paper paper
         return {std::nullopt, quiztool::PdfProblem::NoJapaneseFont};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    std::vector<quiztool::UnprintedPicture> unprinted;
     {
         QPdfWriter writer(&buffer);
         const quiztool::PaperSize& size = quiztool::paperSize(paper);
@@ -287,14 +303,17 @@ quiztool::PdfOutcome drawWorksheet(const Worksheet& sheet, quiztool::Paper paper
         SheetPainter page(writer, *family);
         if (!page.isActive())
             return {std::nullopt, quiztool::PdfProblem::DrawingFailed};
-        drawQuestions(page, sheet);
+        drawQuestions(page, sheet, unprinted);
         if (sheet.answerKey)
             drawAnswerKey(page, sheet);
     }
     const QByteArray& bytes = buffer.data();
     if (bytes.isEmpty())
         return {std::nullopt, quiztool::PdfProblem::DrawingFailed};
-    return {std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}};
+    return {std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            {},
+            {},
+            std::move(unprinted)};
 }
 
 } // namespace quiz::worksheet_pdf
