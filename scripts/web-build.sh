@@ -13,7 +13,7 @@ build="${WASM_BUILD_DIR:-$root/build-wasm}"
 bash "$root/scripts/wasm-build.sh" quizkit_player
 mkdir -p "$root/assets/web"
 python3 - "$root" "$build/wasm/quizkit_player.js" "$(bash "$root/scripts/web-sources-hash.sh")" <<'PY'
-import base64, json, pathlib, sys
+import base64, hashlib, json, pathlib, re, sys
 root, engine, sources = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3]
 pictures = {}
 for name in ("seikai", "fusei", "perfect", "taihen", "syuryo",
@@ -34,6 +34,14 @@ for key, text in parts.items():
     if page.count(key) != 1:
         sys.exit("web-build: the template must hold " + key + " once")
     page = page.replace(key, text)
+# The page's policy lets run only its own scripts, each by the hash of its text, and no eval:
+# markup that reached the page could not run a script of its own.
+scripts = re.findall(r"<script>(.*?)</script>", page, re.S)
+if len(scripts) != 2 or page.count("@SCRIPT_HASHES@") != 1:
+    sys.exit("web-build: the template must hold two scripts and @SCRIPT_HASHES@ once")
+hashes = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest()).decode()
+                  for s in scripts)
+page = page.replace("@SCRIPT_HASHES@", hashes)
 (root / "assets/web/player.html").write_text(page, encoding="utf-8")
 print("web-build: assets/web/player.html, %d bytes" % len(page.encode()))
 PY

@@ -181,5 +181,33 @@ TEST(HtmlExport, TheTemplateIsBuiltFromTheSourcesAsTheyAre) {
            "scripts/web-build.sh and check it in";
 }
 
+// The page's policy runs its own two scripts, each named by the hash of its text, and allows no
+// eval and no inline script besides: markup that reached the page could not run.
+TEST(HtmlExport, ThePagesPolicyRunsOnlyItsOwnScripts) {
+    const std::string page(pageTemplate());
+    const std::regex policy(
+        R"re(http-equiv="Content-Security-Policy" content="[^"]*script-src ([^;"]*))re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(page, found, policy));
+    const std::string csp = found[1];
+    for (const char* allowed : {"'unsafe-inline'", "'unsafe-eval'", "'unsafe-hashes'", "*"})
+        EXPECT_EQ(csp.find(allowed), std::string::npos) << allowed << " in " << csp;
+    std::size_t scripts = 0;
+    for (std::size_t at = 0; (at = page.find("<script>", at)) != std::string::npos; ++scripts) {
+        const std::size_t from = at + 8;
+        at = page.find("</script>", from);
+        ASSERT_NE(at, std::string::npos);
+        unsigned char digest[32];
+        unsigned int length = 0;
+        ASSERT_EQ(EVP_Digest(page.data() + from, at - from, digest, &length, EVP_sha256(), nullptr),
+                  1);
+        std::string hash(48, '\0');
+        hash.resize(static_cast<std::size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(hash.data()), digest, static_cast<int>(length))));
+        EXPECT_NE(csp.find("'sha256-" + hash + "'"), std::string::npos) << "script " << scripts;
+    }
+    EXPECT_EQ(scripts, 2u);
+}
+
 } // namespace
 } // namespace quiztool
