@@ -26,6 +26,14 @@ public:
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = other.release();
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     bool ok() const { return fd_ >= 0; }
     int release() {
@@ -133,10 +141,15 @@ public:
                     result.lock = std::make_unique<Handle>(*this, result.path);
                     return result;
                 }
-                continue; // its holder removed it before letting go: the next one
+                // Its holder removed it before letting go: the next one, for as long as a
+                // wait lasts (a file swapped over and over is another program's doing).
+                if (std::chrono::steady_clock::now() < deadline)
+                    continue;
+                result.state = LockState::Busy;
+                return result;
             }
             if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
-                result.state = LockState::Unlockable; // a file system without locks
+                result.state = LockState::NoLocking; // a file system without locks
                 return result;
             }
             if (errno != EINTR && (!wait || std::chrono::steady_clock::now() >= deadline)) {
@@ -184,20 +197,18 @@ private:
     }
 
     // Opens the lock file for writing (a write lock needs it), making it when missing. A link
-    // or anything but a regular file in its place is refused.
+    // or anything but a regular file in its place is refused; when it cannot be opened,
+    // `state` tells why.
     static int openLockFile(const std::string& path, LockState& state) {
         Fd fd(::open(path.c_str(),
                      O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0666));
         if (!fd.ok()) {
-            struct stat st {};
-            state = errno == ELOOP || (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-                        ? LockState::Refused
-                        : LockState::Unlockable;
+            state = whyNotOpened(path, errno);
             return -1;
         }
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            state = LockState::Refused;
+            state = LockState::LockNotAFile; // a FIFO opens (without blocking)
             return -1;
         }
         // Anyone who may write the folder may lock it: the file holds nothing.
@@ -206,9 +217,48 @@ private:
         return fd.release();
     }
 
+    // Why the lock file could not be opened (or made) for writing: what is in its place
+    // first, then the error.
+    static LockState whyNotOpened(const std::string& path, int error) {
+        struct stat st {};
+        const bool there = ::lstat(path.c_str(), &st) == 0;
+        const bool missing = !there && errno == ENOENT;
+        if (there && S_ISLNK(st.st_mode))
+            return LockState::LockIsLink;
+        if (there && !S_ISREG(st.st_mode))
+            return LockState::LockNotAFile;
+        if (error == ELOOP)
+            return LockState::LockIsLink; // made a link in between
+        if (error == EROFS)
+            return LockState::FolderUnwritable; // read-only media: nothing there is written
+        if (error == EACCES || error == EPERM) {
+            if (there)
+                return LockState::LockForbidden;
+            if (missing)
+                return LockState::FolderUnwritable;
+        }
+        return LockState::OpenFailed;
+    }
+
     std::mutex mutex_;
     std::map<std::string, Entry> held_; // by the lock file's path
 };
+
+// Why an entry of a folder could not be opened without following a link: Read when what is
+// there is a regular file (the caller tells what that means for it).
+FolderFileState whyNotReached(int folder, const std::string& name, int error) {
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FolderFileState::Missing
+                                                   : FolderFileState::Unreadable;
+    if (S_ISLNK(st.st_mode) || error == ELOOP)
+        return FolderFileState::Link;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return FolderFileState::NotRegular;
+    if (S_ISDIR(st.st_mode))
+        return error == ENOTDIR ? FolderFileState::NotRegular : FolderFileState::Unreadable;
+    return FolderFileState::Read;
+}
 
 class DiskFileSystem final : public FileSystem {
 public:
@@ -287,6 +337,11 @@ public:
     }
 
     bool replace(const std::string& path, std::string_view content) override {
+        return replaceWith(path, [content](const PieceWriter& write) { return write(content); });
+    }
+
+    bool replaceWith(const std::string& path,
+                     const std::function<bool(const PieceWriter&)>& produce) override {
         // A file that exists must be writable (a read-only file keeps its contents).
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -312,8 +367,14 @@ public:
         Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
         if (!fd.ok())
             return false;
-        bool ok = writeAll(fd.get(), 0, reinterpret_cast<const std::uint8_t*>(content.data()),
-                           content.size());
+        std::uint64_t written = 0;
+        bool ok = produce([&](std::string_view piece) {
+            if (!writeAll(fd.get(), written, reinterpret_cast<const std::uint8_t*>(piece.data()),
+                          piece.size()))
+                return false;
+            written += piece.size();
+            return true;
+        });
         ok = ok && ::fchmod(fd.get(), mode) == 0;
         ok = ok && ::fsync(fd.get()) == 0;
         ok = ::close(fd.release()) == 0 && ok;
@@ -402,6 +463,74 @@ public:
     bool isFolder(const std::string& path) override {
         struct stat st {};
         return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    FolderFile readInFolder(const std::string& folder, const std::string& name, std::uint64_t limit,
+                            OverLimit over) override {
+        FolderFile result;
+        Fd at(::open(folder.empty() ? "." : folder.c_str(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        if (!at.ok()) {
+            result.state = FolderFileState::Unreadable;
+            return result;
+        }
+        // Folder by folder from the quiz folder, none of them through a link.
+        std::vector<std::string> parts;
+        for (std::size_t from = 0; from <= name.size();) {
+            const std::size_t slash = std::min(name.find('/', from), name.size());
+            if (slash > from && name.compare(from, slash - from, ".") != 0)
+                parts.push_back(name.substr(from, slash - from));
+            from = slash + 1;
+        }
+        if (parts.empty()) {
+            result.state = FolderFileState::NotRegular;
+            return result;
+        }
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            Fd next(::openat(at.get(), parts[i].c_str(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+            if (!next.ok()) {
+                result.state = whyNotReached(at.get(), parts[i], errno);
+                if (result.state == FolderFileState::Read)
+                    result.state = FolderFileState::NotRegular; // a file where a folder must be
+                return result;
+            }
+            at = std::move(next);
+        }
+        Fd fd(::openat(at.get(), parts.back().c_str(),
+                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!fd.ok()) {
+            result.state = whyNotReached(at.get(), parts.back(), errno);
+            if (result.state == FolderFileState::Read)
+                result.state = FolderFileState::Unreadable;
+            return result;
+        }
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) {
+            result.state = FolderFileState::Unreadable;
+            return result;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            result.state = FolderFileState::NotRegular;
+            return result;
+        }
+        result.size = static_cast<std::uint64_t>(st.st_size);
+        if (result.size > limit && over == OverLimit::Refuse) {
+            result.state = FolderFileState::TooLarge;
+            return result;
+        }
+        // Never more than the limit, however much the file has grown since.
+        const std::uint64_t take = std::min(result.size, limit);
+        result.bytes.resize(static_cast<std::size_t>(take));
+        std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(result.bytes.data()),
+                                    result.bytes.size());
+        if (!readAll(fd.get(), 0, out)) {
+            result.bytes.clear();
+            result.state = FolderFileState::Unreadable;
+            return result;
+        }
+        result.state = FolderFileState::Read;
+        return result;
     }
 
 private:

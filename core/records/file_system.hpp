@@ -8,6 +8,7 @@
 // folder may hold a link to a quiz kept elsewhere), but never creates anything through one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,18 +36,52 @@ public:
     virtual ~FolderLock() = default;
 };
 
+// Whether the folder's lock was taken and, when not, why: every state but Held stops a store,
+// and each names its own cause, so that the user is told what to put right.
 enum class LockState {
-    Held,       // the lock is ours until the FolderLock is destroyed
-    Busy,       // another program holds it (and still did when the wait ran out)
-    Unlockable, // the folder cannot hold a lock file (it may not be written): nobody can lock it
-    Refused     // the lock file is a link or not a regular file: it is never used
+    Held,             // the lock is ours until the FolderLock is destroyed
+    Busy,             // another program holds it (and still did when the wait ran out)
+    LockIsLink,       // the lock file is a symbolic link (a dangling one too): never used
+    LockNotAFile,     // a folder, FIFO, device or socket bears the lock file's name
+    LockForbidden,    // the lock file is there but may not be opened for writing (another
+                      // user's, or its permissions): it may be held by someone else
+    FolderUnwritable, // the lock file is missing and cannot be made: the folder may not be
+                      // written (or lies on read-only media)
+    NoLocking,        // the folder's file system cannot lock files (ENOLCK, EOPNOTSUPP)
+    OpenFailed        // the lock file cannot be opened or made for another cause (the folder
+                      // is missing, the disk is full, too many files are open)
 };
 
 struct LockResult {
-    LockState state = LockState::Unlockable;
+    LockState state = LockState::OpenFailed;
     std::unique_ptr<FolderLock> lock; // set when Held
     std::string path;                 // the lock file's path
 };
+
+// What reading a file of a quiz folder found (FileSystem::readInFolder).
+enum class FolderFileState {
+    Read,         // a regular file, read
+    Missing,      // nothing by that name
+    Link,         // the file, or a folder on the way to it, is a symbolic link: never followed
+    NotRegular,   // a folder, FIFO, device or socket bears the name
+    TooLarge,     // larger than the limit asked for: not read
+    Unreadable,   // there, but it cannot be opened or read
+    OutsideFolder // the name leaves the folder (readQuizFolderFile): never looked up
+};
+
+struct FolderFile {
+    FolderFileState state = FolderFileState::Missing;
+    std::string bytes;      // Read: the file's bytes, or its first `limit` bytes when cut
+    std::uint64_t size = 0; // Read, TooLarge: the size of the whole file
+    bool read() const { return state == FolderFileState::Read; }
+};
+
+// What to do with a file larger than the limit: leave it unread (TooLarge), or read its
+// first `limit` bytes (a record file, whose readers stop at a last record anyway).
+enum class OverLimit { Refuse, Cut };
+
+// Takes a file's bytes piece by piece, in order; false stops the writing.
+using PieceWriter = std::function<bool(std::string_view)>;
 
 class FileSystem {
 public:
@@ -116,6 +151,21 @@ public:
 
     // Whether `path` itself is a folder; a link, even to a folder, is not.
     virtual bool isFolder(const std::string& path) = 0;
+
+    // Reads the file `name` (relative, "/"-separated) of the folder `folder` ("" the current
+    // folder) without following any link: neither the file nor a folder on the way to it may
+    // be one, and only a regular file is read. At most `limit` bytes are read; a larger file
+    // is left unread or cut, as `over` says. With limit 0 only its state and size are told.
+    // The folder itself is taken as named. Never creates anything.
+    virtual FolderFile readInFolder(const std::string& folder, const std::string& name,
+                                    std::uint64_t limit, OverLimit over) = 0;
+
+    // Replaces the whole file with the pieces that `produce` hands to its writer, as
+    // replace() does with one piece: nothing is held in memory but the piece being written,
+    // and the file is replaced only when `produce` returns true and every piece was written;
+    // otherwise it keeps its old contents (or stays missing).
+    virtual bool replaceWith(const std::string& path,
+                             const std::function<bool(const PieceWriter&)>& produce) = 0;
 };
 
 // The real disk, relative paths against the current directory. Only regular files are

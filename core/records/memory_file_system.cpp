@@ -86,6 +86,65 @@ std::optional<std::string> MemoryFileSystem::readPrefix(const std::string& path,
     return it->second.substr(0, limit);
 }
 
+FolderFile MemoryFileSystem::readInFolder(const std::string& folder, const std::string& name,
+                                          std::uint64_t limit, OverLimit over) {
+    FolderFile result;
+    std::string path = folder;
+    if (!path.empty() && path.back() == '/')
+        path.pop_back();
+    bool any = false;
+    for (std::size_t from = 0; from <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', from), name.size());
+        const std::string part = name.substr(from, slash - from);
+        from = slash + 1;
+        if (part.empty() || part == ".")
+            continue;
+        // The folder before this part must be reached without a link.
+        if (any && links.count(path)) {
+            result.state = FolderFileState::Link;
+            return result;
+        }
+        path = path.empty() ? part : path + "/" + part;
+        any = true;
+    }
+    if (!any || folders.count(path)) {
+        result.state = links.count(path) ? FolderFileState::Link : FolderFileState::NotRegular;
+        return result;
+    }
+    if (links.count(path)) {
+        result.state = FolderFileState::Link;
+        return result;
+    }
+    const auto it = files.find(path);
+    if (it == files.end()) {
+        result.state = FolderFileState::Missing;
+        return result;
+    }
+    if (fails(Op::ReadPrefix, path)) {
+        result.state = FolderFileState::Unreadable;
+        return result;
+    }
+    result.size = it->second.size();
+    if (result.size > limit && over == OverLimit::Refuse) {
+        result.state = FolderFileState::TooLarge;
+        return result;
+    }
+    result.bytes = it->second.substr(0, static_cast<std::size_t>(std::min(result.size, limit)));
+    result.state = FolderFileState::Read;
+    return result;
+}
+
+bool MemoryFileSystem::replaceWith(const std::string& path,
+                                   const std::function<bool(const PieceWriter&)>& produce) {
+    std::string content;
+    if (!produce([&content](std::string_view piece) {
+            content += piece;
+            return true;
+        }))
+        return false;
+    return replace(path, content);
+}
+
 std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
     if (fails(Op::FileSize, path))
         return std::nullopt;
@@ -170,12 +229,13 @@ LockResult MemoryFileSystem::lockFolder(const std::string& folder, bool /*wait*/
     result.path = folder.empty()
                       ? std::string(kFolderLockName)
                       : folder + (folder.back() == '/' ? "" : "/") + std::string(kFolderLockName);
-    if (lockRefused.count(folder)) {
-        result.state = LockState::Refused;
+    if (const auto trouble = lockTrouble.find(folder);
+        trouble != lockTrouble.end() && trouble->second != LockState::Held) {
+        result.state = trouble->second;
     } else if (lockedElsewhere.count(folder)) {
         result.state = LockState::Busy;
     } else if (readOnlyFolder && !locksHeld.count(folder)) {
-        result.state = LockState::Unlockable;
+        result.state = LockState::FolderUnwritable;
     } else {
         ++locksHeld[folder];
         result.state = LockState::Held;

@@ -72,8 +72,10 @@ public:
     // here, by folder, while they are held.
     std::set<std::string> lockedElsewhere;
     std::map<std::string, int> locksHeld;
-    // Folders whose lock file is a link or not a regular file.
-    std::set<std::string> lockRefused;
+    // Folders whose lock cannot be taken, and why (any state but Held; Busy as lockedElsewhere).
+    // A read-only folder cannot make its lock file either: FolderUnwritable, unless the lock
+    // is held here already.
+    std::map<std::string, LockState> lockTrouble;
     // Folders that makeFolder made (or a test put there), by path. A folder's files are the
     // entries of `files` under its path; any path may hold files without being in here.
     std::set<std::string> folders;
@@ -100,6 +102,13 @@ public:
     bool isFolder(const std::string& path) override {
         return folders.count(path) != 0 && links.count(path) == 0;
     }
+    // A file under a folder in `links` is reached through a link; one in `folders` is no file.
+    // Reading fails (Unreadable) where ReadPrefix is made to fail.
+    FolderFile readInFolder(const std::string& folder, const std::string& name, std::uint64_t limit,
+                            OverLimit over) override;
+    // Fails, and changes nothing, where Replace is made to fail or is torn.
+    bool replaceWith(const std::string& path,
+                     const std::function<bool(const PieceWriter&)>& produce) override;
 
 private:
     struct CrashPoint {

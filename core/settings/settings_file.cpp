@@ -10,9 +10,6 @@
 namespace quiz {
 namespace {
 
-// The settings file is one short line; anything beyond this is never read.
-constexpr std::size_t kReadLimit = 64 * 1024;
-
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
@@ -109,7 +106,7 @@ std::string formatSettings(const SettingsRecord& r) {
 }
 
 SettingsRecord readSettings(FileSystem& fs, const std::string& path, int items) {
-    const auto bytes = fs.readPrefix(path, kReadLimit);
+    const auto bytes = fs.readPrefix(path, kSettingsReadLimit);
     if (!bytes)
         return {};
     return parseSettings(*bytes, items);

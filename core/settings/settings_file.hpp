@@ -9,6 +9,9 @@
 
 namespace quiz {
 
+// The settings file is one short line; anything beyond this is never read.
+inline constexpr std::size_t kSettingsReadLimit = 64 * 1024;
+
 // An item as read from the file: text (quoted, or bare and not a number), a bare number,
 // or absent.
 struct SettingsItem {

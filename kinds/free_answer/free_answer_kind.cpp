@@ -2,6 +2,7 @@
 
 #include "core/records/cp932_stored_form.hpp"
 #include "core/records/fields.hpp"
+#include "core/run/question_picture.hpp"
 #include "kinds/free_answer/gentle_match.hpp"
 #include "kinds/free_answer/player_design.hpp"
 
@@ -55,7 +56,7 @@ void FreeAnswerKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q) {
     w[correctAnswer].text = q.correctAnswerShown;
     w[explanation].text = q.explanation;
     if (!q.picture.empty()) {
-        w[player::picture].picture = ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
+        w[player::picture].picture = questionPicture(ctx, q.picture);
         if (ctx.pictures)
             ctx.pictures->showPicture(w[player::picture].picture);
     }

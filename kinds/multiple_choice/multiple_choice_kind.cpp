@@ -2,6 +2,7 @@
 
 #include "core/records/box_text.hpp"
 #include "core/records/fields.hpp"
+#include "core/run/question_picture.hpp"
 #include "kinds/multiple_choice/player_design.hpp"
 
 #include <algorithm>
@@ -60,9 +61,7 @@ void MultipleChoiceKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q
     w[player::question].text = q.text;
     w[correctAnswer].text = q.correctAnswerShown;
     w[correctChoice].text = q.correctChoiceText;
-    w[player::picture].picture = q.picture.empty()
-                                     ? ui::Picture{}
-                                     : ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
+    w[player::picture].picture = questionPicture(ctx, q.picture);
     w[explanation].text = q.explanation;
 }
 

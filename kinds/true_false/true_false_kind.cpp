@@ -2,6 +2,7 @@
 
 #include "core/records/fields.hpp"
 #include "core/records/mark.hpp"
+#include "core/run/question_picture.hpp"
 #include "kinds/true_false/player_design.hpp"
 
 namespace quiz {
@@ -40,9 +41,7 @@ void TrueFalseKind::showQuestion(PlayerContext& ctx, const DrawnQuestion& q) {
     w[player::question].text = q.text;
     w[explanation].text = q.explanation;
     w[correctAnswer].text = q.correctMark ? std::string(markText(*q.correctMark)) : std::string();
-    w[player::picture].picture = q.picture.empty()
-                                     ? ui::Picture{}
-                                     : ctx.platform.loadPicture(q.picture).value_or(ui::Picture{});
+    w[player::picture].picture = questionPicture(ctx, q.picture);
 }
 
 void TrueFalseKind::openAnswer(PlayerContext& ctx) {

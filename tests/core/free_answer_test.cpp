@@ -76,6 +76,7 @@ TEST(FreeAnswerKind, PictureOpensThePictureWindowAndTheNextAskClosesIt) {
     t.addQuestion(1, "一", "1", "", "", "", "pics/one.jpg");
     t.addQuestion(2, "二", "2");
     t.setHeader(2, "q");
+    t.fs.files["pics/one.jpg"] = "jpeg";
     t.platform.pictures["pics/one.jpg"] = ui::Picture{"pics/one.jpg", 200, 150};
     t.start();
     t.platform.randoms = {0.0};

@@ -165,6 +165,7 @@ TEST(SorenaPlay, PictureAndExplanationComeToTheFrontByAClick) {
     Sorena t;
     t.addQuestion(1, "文", true, "解説", "big.jpg");
     t.setHeader(1, "q");
+    t.fs.files["big.jpg"] = "jpeg";
     t.platform.pictures["big.jpg"] = ui::Picture{"big.jpg", 300, 300};
     t.start();
     t.ask();

@@ -240,7 +240,10 @@ TYPED_TEST(BadInput, HeaderMissingInAReadOnlyFolder) {
     Session<TypeParam> e(this->fs);
     e.startEditor();
     e.registerHeader("3", "名");
-    EXPECT_EQ(e.messages(), std::vector<std::string>{kHeaderNotStored});
+    // The folder's lock file cannot be made there, which stops the store first.
+    const WriteOutcome unwritable{WriteStatus::FolderUnwritable, std::string(kFolderLockName)};
+    EXPECT_EQ(e.messages(),
+              std::vector<std::string>{notStoredMessage(unwritable, kHeaderNotStored)});
     EXPECT_FALSE(this->fs.exists(this->header));
 }
 
@@ -475,7 +478,10 @@ TYPED_TEST(BadInput, QuestionFileNotValidCp932ShowsReplacementCharacters) {
 
 TYPED_TEST(BadInput, QuestionFileUnreadableShowsTheRecordHeldBefore) {
     forEachQuestionFile<TypeParam>(
-        [](MemoryFileSystem& m, const QuestionFile& f) { m.failOn(Op::ReadAt, f.path); },
+        [](MemoryFileSystem& m, const QuestionFile& f) {
+            m.failOn(Op::ReadAt, f.path);
+            m.failOn(Op::ReadPrefix, f.path);
+        },
         [](MemoryFileSystem& m, const QuestionFile&, bool main) {
             Session<TypeParam> s(m);
             s.start();
@@ -490,8 +496,8 @@ TYPED_TEST(BadInput, QuestionFileUnreadableShowsTheRecordHeldBefore) {
                     EXPECT_EQ(log.comments.at(n), "");
                 }
             }
-            // quiztool reads record by record too, and says so when a record cannot be read
-            // rather than exporting questions it has not seen.
+            // quiztool says so when a question file cannot be read rather than exporting
+            // questions it has not seen.
             const ToolResult tool = quiztool(m, {"export", TypeParam::name});
             EXPECT_EQ(tool.status, 1);
             EXPECT_EQ(tool.out, "");
@@ -521,14 +527,22 @@ TYPED_TEST(BadInput, QuestionFileReadOnlyPlaysAndTheEditorStoresNothing) {
                 Session<TypeParam> e(m);
                 e.startEditor();
                 e.makeQuestion(1, "新しい問");
-                EXPECT_EQ(e.messages(), std::vector<std::string>{kQuestionNotStored});
+                // In a read-only folder the lock file cannot be made, which stops the store.
+                const WriteOutcome unwritable{WriteStatus::FolderUnwritable,
+                                              std::string(kFolderLockName)};
+                EXPECT_EQ(e.messages(),
+                          std::vector<std::string>{
+                              folder ? notStoredMessage(unwritable, kQuestionNotStored)
+                                     : kQuestionNotStored});
                 // The first file written is put back when the second cannot be written.
                 EXPECT_EQ(e.platform.beeps, 0); // a question not stored never beeps
                 EXPECT_EQ(m.files, before) << f.path;
                 m.files["q.csv"] = oneQuestionCsv<TypeParam>();
                 const ToolResult tool = quiztool(m, {"import", TypeParam::name, "q.csv"});
                 EXPECT_EQ(tool.status, 1);
-                EXPECT_NE(tool.err.find("cannot write"), std::string::npos) << tool.err;
+                EXPECT_NE(tool.err.find(folder ? "cannot be made" : "cannot write"),
+                          std::string::npos)
+                    << tool.err;
                 m.files.erase("q.csv");
                 EXPECT_EQ(m.files, before) << f.path;
             });
@@ -551,6 +565,10 @@ TYPED_TEST(BadInput, PictureNamesGoToThePlatformAsStoredAndAMissingPictureShowsN
         const std::size_t at = i * records[0].length + field.offset;
         file.replace(at, names[i].size(), names[i]);
     }
+    // Every name is in the folder but the one that leads out of it.
+    this->fs.files["pics/a.png"] = "a";
+    this->fs.files[std::string(kReplacement) + kReplacement + ".png"] = "b";
+    this->fs.files["up.png"] = "c";
     Session<TypeParam> s(this->fs);
     s.platform.pictures["pics/a.png"] = ui::Picture{"pics/a.png", 10, 12};
     s.start();
@@ -565,9 +583,9 @@ TYPED_TEST(BadInput, PictureNamesGoToThePlatformAsStoredAndAMissingPictureShowsN
     }
     const std::set<std::string> loaded(s.platform.loadedPaths.begin(),
                                        s.platform.loadedPaths.end());
-    EXPECT_EQ(loaded,
-              (std::set<std::string>{
-                  "pics/a.png", std::string(kReplacement) + kReplacement + ".png", "../up.png"}));
+    // "../up.png" leads out of the quiz folder: never looked for.
+    EXPECT_EQ(loaded, (std::set<std::string>{"pics/a.png",
+                                             std::string(kReplacement) + kReplacement + ".png"}));
 }
 
 TYPED_TEST(BadInput, BackgroundPictureMissingKeepsTheGroundAndIsStillChosen) {

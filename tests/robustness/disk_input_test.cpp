@@ -105,13 +105,16 @@ TYPED_TEST(OnDisk, FolderOrFifoInPlaceOfAFile) {
                 told.push_back(kHeaderNotStored);
             EXPECT_EQ(e.messages(), told);
 
-            // quiztool sees no regular file there: export and header read it as missing,
-            // and writing to it fails.
-            EXPECT_EQ(this->quiztool({"export", TypeParam::name}), 0);
+            // quiztool reads no question file that is not a regular file: export says so
+            // (the CSV needs no header or settings); writing to it fails.
+            const bool questionFile = name != this->files.header && name != this->files.settings;
             std::string err;
+            EXPECT_EQ(this->quiztool({"export", TypeParam::name}, &err), questionFile ? 1 : 0);
+            if (questionFile) {
+                EXPECT_NE(err.find("it is not a regular file"), std::string::npos) << err;
+            }
             EXPECT_EQ(this->quiztool({"header", TypeParam::name, "--count", "2"}, &err),
                       name == this->files.header ? 1 : 0);
-            const bool questionFile = name != this->files.header && name != this->files.settings;
             {
                 MemoryFileSystem source;
                 Session<TypeParam> author(source);

@@ -106,7 +106,7 @@ def check_export(kind, folder, rows, category, pictures, label):
     for name, data in pictures.items():
         if name not in named:
             continue
-        said = f"the picture {os.path.join(folder, name)} cannot be read" in warnings
+        said = f"the picture {name} is left out: it is not there" in warnings
         check(said == (data is None), f"{label}: warning about {name}: {warnings!r}")
     if not any(pictures.get(name, b"") is None for name in named):
         check(warnings == "", f"{label}: unexpected warnings {warnings!r}")

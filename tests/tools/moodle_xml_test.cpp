@@ -3,8 +3,10 @@
 // moodle_xml_check.py reads the real program's output back with an XML parser.
 
 #include "tool_test_support.hpp"
+
 #include "tools/quiztool/moodle_xml.hpp"
 
+#include "core/records/folder_file.hpp"
 #include "core/records/quiz_header.hpp"
 #include "kinds/free_answer/free_answer_records.hpp"
 #include "kinds/multiple_choice/multiple_choice_records.hpp"
@@ -248,7 +250,7 @@ TEST(MoodleXml, APictureIsEmbeddedOrLeftOutWithAWarning) {
     fs.files["quiz/sub/c.jpg"] = "\xFF\xD8";
     fs.files["quiz/bad.png"] = "x";
     fs.failOn(MemoryFileSystem::Op::ReadPrefix, "quiz/bad.png");
-    fs.files["quiz/huge.png"] = std::string(kMoodlePictureLimit + 1, 'x');
+    fs.files["quiz/huge.png"] = std::string(quiz::kLargestPictureFile + 1, 'x');
     fs.files["quiz/sub/"] = "not a file name";
     auto args = kSorenaXml;
     args.insert(args.end(), {"--dir", "quiz"});
@@ -271,14 +273,14 @@ TEST(MoodleXml, APictureIsEmbeddedOrLeftOutWithAWarning) {
         ++files;
     EXPECT_EQ(questions, pictures.size());
     EXPECT_EQ(files, 2u);
-    EXPECT_EQ(r.err, "quiztool: quiz/mondai3.txt: question 3: the picture quiz/none.png cannot be "
-                     "read; exported without it\n"
-                     "quiztool: quiz/mondai3.txt: question 4: the picture quiz/bad.png cannot be "
-                     "read; exported without it\n"
-                     "quiztool: quiz/mondai3.txt: question 5: the picture quiz/huge.png is larger "
-                     "than 16 MiB; exported without it\n"
-                     "quiztool: quiz/mondai3.txt: question 6: the picture quiz/sub/ cannot be "
-                     "read; exported without it\n");
+    EXPECT_EQ(r.err, "quiztool: quiz/mondai3.txt: question 3: the picture none.png is left out: it "
+                     "is not there; exported without it\n"
+                     "quiztool: quiz/mondai3.txt: question 4: the picture bad.png is left out: "
+                     "opening or reading it failed; exported without it\n"
+                     "quiztool: quiz/mondai3.txt: question 5: the picture huge.png is left out: it "
+                     "is larger than 16 MiB; exported without it\n"
+                     "quiztool: quiz/mondai3.txt: question 6: the picture sub/ is left out: it is "
+                     "not a regular file; exported without it\n");
 }
 
 TEST(MoodleXml, AnEmptyQuizIsTheCategoryAloneAndCreatesNothing) {

@@ -131,15 +131,18 @@ TEST(Worksheet, ReadsPicturesAndNotesTheOnesItCannot) {
     const Worksheet sheet = sheetOf(fs, "sorena", {}, &warnings);
     ASSERT_EQ(sheet.items.size(), 3u);
     ASSERT_TRUE(sheet.items[0].picture.has_value());
-    EXPECT_EQ(sheet.items[0].picture->bytes, "PNG bytes");
+    ASSERT_TRUE(sheet.items[0].picture->bytes);
+    EXPECT_EQ(*sheet.items[0].picture->bytes, "PNG bytes");
     EXPECT_EQ(sheet.items[0].picture->note, "");
     ASSERT_TRUE(sheet.items[1].picture.has_value());
-    EXPECT_EQ(sheet.items[1].picture->bytes, "");
+    EXPECT_FALSE(sheet.items[1].picture->bytes);
     EXPECT_EQ(sheet.items[1].picture->note, missingPictureNote("gone.png"));
     EXPECT_THAT(sheet.items[1].picture->note, HasSubstr("gone.png"));
     EXPECT_EQ(sheet.items[2].picture->note, unreadablePictureNote("locked.png"));
-    EXPECT_THAT(warnings, HasSubstr("question 2: the picture gone.png cannot be read"));
-    EXPECT_THAT(warnings, HasSubstr("question 3: the picture locked.png cannot be read"));
+    EXPECT_THAT(warnings, HasSubstr("question 2: the picture gone.png is left out: it is not "
+                                    "there; the sheet notes it in its place"));
+    EXPECT_THAT(warnings, HasSubstr("question 3: the picture locked.png is left out: opening or "
+                                    "reading it failed"));
 }
 
 TEST(WorksheetShuffle, IsAPermutationFixedBySeedAndQuestion) {
@@ -238,8 +241,8 @@ TEST_F(PrintCommand, RefusesWhatItCannotPrint) {
         {{"print", "sorena", "-o", "a.pdf", "--paper", "a3"}, 2, "unknown paper 'a3'"},
         {{"print", "sorena", "-o", "a.pdf", "--shuffle", "1"}, 2, "--shuffle orders the choices"},
         {{"print", "nobuta", "-o", "a.pdf", "--shuffle", "-1"}, 2, "whole number from 0"},
-        {{"print", "nobuta", "-o", "a.pdf", "--shuffle", "4294967296"}, 2, "not '4294967296'"},
-        {{"print", "nobuta", "-o", "a.pdf", "--shuffle", "1e3"}, 2, "not '1e3'"},
+        {{"print", "nobuta", "-o", "a.pdf", "--shuffle", "4294967296"}, 2, "not \"4294967296\""},
+        {{"print", "nobuta", "-o", "a.pdf", "--shuffle", "1e3"}, 2, "not \"1e3\""},
         {{"export", "sorena", "--answers"}, 2, "--answers belongs to the print command"},
         {{"show", "sorena", "1", "--paper", "a4"}, 2, "--paper belongs to the print command"},
         {{"print", "sorena", "-o", "mondai3.txt"}, 1, "mondai3.txt"},

@@ -12,42 +12,38 @@
 #include "tools/quiztool/moodle_xml.hpp"
 #include "tools/quiztool/output_guard.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/quiz_files.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace quiztool {
 namespace {
 
-// The quiz name from the header file, without its trailing blanks; "" when there is none.
-std::optional<std::string> quizName(const Invocation& inv, quiz::FileSystem& fs,
-                                    std::ostream& err) {
-    const std::string path = inDir(inv.dir, quiz::programFiles(inv.program).header);
-    quiz::QuizHeader header;
-    if (fs.fileSize(path) && !quiz::readHeader(fs, path, header)) {
-        err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
-        return std::nullopt;
-    }
-    return quiz::trimBlanks(header.name());
+// The editor writes no question past the limit; the rest of a longer file is not read.
+void warnPastTheLimit(const QuestionSource& source, std::ostream& err) {
+    const long long records = source.records();
+    if (records > kLastQuestion)
+        err << fill(tr("quiztool: {1} holds {2} records; only questions {3} to {4} are "
+                       "exported"),
+                    {source.pathOf(0), std::to_string(records), std::to_string(kFirstQuestion),
+                     std::to_string(kLastQuestion)})
+            << '\n';
 }
 
-// The whole export in memory: at most kLastQuestion questions, so a bounded size, and
-// nothing is written anywhere before every question is known to fit the chosen encoding.
+// CSV and GIFT, whole in memory: at most kLastQuestion questions of text, so a bounded size,
+// and nothing is written anywhere before every question is known to fit the chosen encoding.
 std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& fs,
                                       std::ostream& err) {
     const KindLayout& layout = layoutOf(inv.program);
     QuestionSource source(layout, fs, inv.dir);
-    source.open();
+    if (!source.open(err))
+        return std::nullopt;
     const bool cp932 = inv.encoding == Encoding::Cp932;
     const bool gift = inv.format == ExportFormat::Gift;
-    const bool moodle = inv.format == ExportFormat::MoodleXml;
     std::string text;
-    if (moodle) {
-        const auto name = quizName(inv, fs, err);
-        if (!name)
-            return std::nullopt;
-        text = moodleXmlStart(name->empty() ? quiz::programName(inv.program) : *name);
-    } else if (gift) {
-        const auto name = quizName(inv, fs, err);
+    if (gift) {
+        const auto name = quizName(inv.program, inv.dir, fs, err);
         if (!name)
             return std::nullopt;
         std::vector<std::string> warnings;
@@ -60,25 +56,15 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
     } else {
         text = csvRow(layout.columnNames());
     }
-    // The editor writes no question past the limit; the rest of a longer file is not read.
-    const long long records = source.records();
-    if (records > kLastQuestion)
-        err << fill(tr("quiztool: {1} holds {2} records; only questions {3} to {4} are "
-                       "exported"),
-                    {source.pathOf(0), std::to_string(records), std::to_string(kFirstQuestion),
-                     std::to_string(kLastQuestion)})
-            << '\n';
+    warnPastTheLimit(source, err);
     QuestionRecords question;
-    for (long long n = kFirstQuestion; n <= std::min(records, kLastQuestion); ++n) {
-        if (!source.read(n, question, err))
-            return std::nullopt;
+    for (long long n = kFirstQuestion; n <= std::min(source.records(), kLastQuestion); ++n) {
+        source.read(n, question);
         if (!isPresent(layout, question))
             continue;
-        if (gift || moodle) {
+        if (gift) {
             std::vector<std::string> warnings;
-            const auto block = moodle ? moodleQuestion(layout, question, n, {fs, inv.dir}, warnings)
-                                      : giftQuestion(layout, question, n, warnings);
-            if (block)
+            if (const auto block = giftQuestion(layout, question, n, warnings))
                 text += *block;
             for (const std::string& warning : warnings)
                 warnAbout(source, layout.columns[0], n, warning, err);
@@ -86,9 +72,10 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
         }
         std::vector<std::string> row;
         for (const Column& column : layout.columns) {
-            std::string warning;
-            row.push_back(readCell(column, question, n, &warning));
-            if (!warning.empty())
+            // What import would refuse is written so that it takes it back, and told.
+            std::vector<std::string> warnings;
+            row.push_back(exportedCell(column, question, n, warnings));
+            for (const std::string& warning : warnings)
                 warnAbout(source, column, n, warning, err);
             if (const auto bad = cp932 ? firstUnholdable(row.back()) : std::nullopt) {
                 err << fill(tr("quiztool: question {1}, {2}: {3} cannot be written in code "
@@ -100,8 +87,6 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
         }
         text += csvRow(row);
     }
-    if (moodle)
-        text += moodleXmlEnd();
     if (cp932)
         return toCp932Exact(text);
     if (inv.byteOrderMark)
@@ -109,14 +94,74 @@ std::optional<std::string> exportText(const Invocation& inv, quiz::FileSystem& f
     return text;
 }
 
+// Moodle XML, written question by question: its pictures are embedded, so only one question
+// and its picture are held at a time, however large the quiz's pictures are.
+bool writeMoodleXml(const Invocation& inv, quiz::FileSystem& fs, std::ostream& err,
+                    const quiz::PieceWriter& write) {
+    const KindLayout& layout = layoutOf(inv.program);
+    QuestionSource source(layout, fs, inv.dir);
+    if (!source.open(err))
+        return false;
+    const auto name = quizName(inv.program, inv.dir, fs, err);
+    if (!name)
+        return false;
+    warnPastTheLimit(source, err);
+    if (!write(moodleXmlStart(name->empty() ? quiz::programName(inv.program) : *name)))
+        return false;
+    QuestionRecords question;
+    for (long long n = kFirstQuestion; n <= std::min(source.records(), kLastQuestion); ++n) {
+        source.read(n, question);
+        if (!isPresent(layout, question))
+            continue;
+        std::vector<std::string> warnings;
+        const auto block = moodleQuestion(layout, question, n, {fs, inv.dir}, warnings);
+        for (const std::string& warning : warnings)
+            warnAbout(source, layout.columns[0], n, warning, err);
+        if (block && !write(*block))
+            return false;
+    }
+    return write(moodleXmlEnd());
+}
+
+// An export written piece by piece to the output (the web page, Moodle XML): nothing but the
+// piece being written is held, whatever the size of the quiz's pictures. A file is replaced
+// only once the whole export is written.
+int exportInPieces(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out,
+                   std::ostream& err,
+                   const std::function<bool(const quiz::PieceWriter&)>& produce) {
+    if (inv.outputPath.empty())
+        return produce([&out](std::string_view piece) { return bool(out << piece); })
+                   ? kExitOk
+                   : kExitDataError;
+    bool told = false; // the export could not be made, and `err` says why
+    const bool written = fs.replaceWith(inv.outputPath, [&](const quiz::PieceWriter& write) {
+        bool writeFailed = false;
+        const bool made = produce([&](std::string_view piece) {
+            writeFailed = writeFailed || !write(piece);
+            return !writeFailed;
+        });
+        told = !made && !writeFailed;
+        return made;
+    });
+    if (!written && !told)
+        err << fill(tr("quiztool: cannot write {1}"), {inv.outputPath}) << '\n';
+    return written ? kExitOk : kExitDataError;
+}
+
 } // namespace
 
 int exportQuiz(const Invocation& inv, quiz::FileSystem& fs, std::ostream& out, std::ostream& err) {
     if (!inv.outputPath.empty() && !outputIsFree(fs, inv.dir, inv.outputPath, err))
         return kExitDataError;
-    const auto text = inv.format == ExportFormat::Html
-                          ? htmlPage(inv.program, inv.dir, inv.page, fs, err)
-                          : exportText(inv, fs, err);
+    if (inv.format == ExportFormat::Html)
+        return exportInPieces(inv, fs, out, err, [&](const quiz::PieceWriter& write) {
+            return writeHtmlPage(inv.program, inv.dir, inv.page, fs, err, write);
+        });
+    if (inv.format == ExportFormat::MoodleXml)
+        return exportInPieces(inv, fs, out, err, [&](const quiz::PieceWriter& write) {
+            return writeMoodleXml(inv, fs, err, write);
+        });
+    const auto text = exportText(inv, fs, err);
     if (!text)
         return kExitDataError;
     if (inv.outputPath.empty()) {

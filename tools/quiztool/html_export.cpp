@@ -1,13 +1,17 @@
 #include "tools/quiztool/html_export.hpp"
 
 #include "core/records/program_files.hpp"
+#include "core/records/quiz_header.hpp"
 #include "core/run/menu_design.hpp"
+#include "core/settings/settings_file.hpp"
 #include "tools/quiztool/base64.hpp"
 #include "tools/quiztool/columns.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/quiz_files.hpp"
 
-#include <set>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 // The template, built into quiztool by html_template.S.
@@ -33,62 +37,6 @@ std::optional<bool> onOff(const std::optional<std::string>& value, std::string_v
     if (value == off)
         return false;
     return std::nullopt;
-}
-
-// The files of the quiz folder the player reads: the question files, the header, the
-// settings, and the pictures the questions name; those missing are left out, as the player
-// reads a missing file as empty.
-struct Gathered {
-    std::vector<std::pair<std::string, std::string>> files; // (path as the player names it, bytes)
-    bool ok = true;
-};
-
-Gathered gatherFiles(quiz::ProgramId program, const std::string& dir, quiz::FileSystem& fs,
-                     std::ostream& err) {
-    Gathered g;
-    const KindLayout& layout = layoutOf(program);
-    std::vector<std::string> names;
-    for (const QuestionFile& f : layout.files)
-        names.emplace_back(f.path);
-    names.push_back(quiz::programFiles(program).header);
-    names.push_back(quiz::programFiles(program).settings);
-    QuestionSource source(layout, fs, dir);
-    source.open();
-    std::set<std::string> pictures;
-    QuestionRecords question;
-    for (long long n = kFirstQuestion; n <= std::min(source.records(), kLastQuestion); ++n) {
-        if (!source.read(n, question, err)) {
-            g.ok = false;
-            return g;
-        }
-        if (!isPresent(layout, question))
-            continue;
-        for (const Column& column : layout.columns)
-            if (column.role == Role::Picture)
-                if (std::string stored = readCell(column, question, n, nullptr); !stored.empty())
-                    pictures.insert(std::move(stored));
-    }
-    for (const std::string& name : names) {
-        const std::string path = inDir(dir, name);
-        const auto content = loadFile(fs, path);
-        if (!content) {
-            err << fill(tr("quiztool: cannot read {1}"), {path}) << '\n';
-            g.ok = false;
-            return g;
-        }
-        if (content->exists)
-            g.files.emplace_back(name, content->bytes);
-    }
-    for (const std::string& stored : pictures) {
-        const std::string path = stored.starts_with('/') ? stored : inDir(dir, stored);
-        const auto content = loadFile(fs, path);
-        if (content && content->exists)
-            g.files.emplace_back(stored, content->bytes);
-        else
-            err << fill(tr("quiztool: the picture {1} cannot be read; the page shows none"), {path})
-                << '\n';
-    }
-    return g;
 }
 
 } // namespace
@@ -132,25 +80,75 @@ std::string_view pageTemplate() {
             static_cast<std::size_t>(quizkit_page_template_end - quizkit_page_template_start)};
 }
 
-std::optional<std::string> htmlPage(quiz::ProgramId program, const std::string& dir,
-                                    const PageOptions& options, quiz::FileSystem& fs,
-                                    std::ostream& err) {
+bool writeHtmlPage(quiz::ProgramId program, const std::string& dir, const PageOptions& options,
+                   quiz::FileSystem& fs, std::ostream& err, const quiz::PieceWriter& write) {
     const std::string_view page = pageTemplate();
     const std::size_t at = page.find(kQuizMarker);
     if (at == std::string_view::npos) {
         err << tr("quiztool: this quiztool was built without the web page's template") << '\n';
-        return std::nullopt;
+        return false;
     }
-    const Gathered gathered = gatherFiles(program, dir, fs, err);
-    if (!gathered.ok)
-        return std::nullopt;
+    // The files the player reads, as far as it reads them (the question files up to the last
+    // question, the header's record, the settings' line), are read before anything is
+    // written, so that a file that may not be read stops the page before it begins.
+    const KindLayout& layout = layoutOf(program);
+    QuestionSource source(layout, fs, dir);
+    if (!source.open(err))
+        return false;
+    std::vector<std::pair<std::string, std::string>> files; // (name as the player names it, bytes)
+    for (std::size_t f = 0; f < layout.files.size(); ++f)
+        if (source.exists(f))
+            files.emplace_back(layout.files[f].path, source.bytesOf(f));
+    const quiz::ProgramFiles& names = quiz::programFiles(program);
+    for (const auto& [name, limit] :
+         {std::pair<std::string, std::uint64_t>{names.header, quiz::QuizHeader().bytes.size()},
+          {names.settings, quiz::kSettingsReadLimit}}) {
+        auto file = readQuizFile(fs, dir, name, limit, err);
+        if (!file)
+            return false;
+        if (file->exists)
+            files.emplace_back(name, std::move(file->bytes));
+    }
+    // The pictures the present questions name, each with the first question that names it.
+    std::map<std::string, long long> pictures;
+    QuestionRecords question;
+    for (long long n = kFirstQuestion; n <= std::min(source.records(), kLastQuestion); ++n) {
+        source.read(n, question);
+        if (!isPresent(layout, question))
+            continue;
+        for (const Column& column : layout.columns)
+            if (column.role == Role::Picture)
+                if (std::string stored = readCell(column, question, n, nullptr); !stored.empty())
+                    pictures.emplace(std::move(stored), n);
+    }
+
     // Only names and base64 go into the script: nothing in it can end the script early.
-    std::string data =
-        "{\"program\":\"" + std::string(quiz::programName(program)) + "\",\"files\":[";
-    for (std::size_t i = 0; i < gathered.files.size(); ++i)
-        data += (i ? ",[\"" : "[\"") + base64Encoded(gathered.files[i].first) + "\",\"" +
-                base64Encoded(gathered.files[i].second) + "\"]";
-    data += "],\"options\":{";
+    const std::size_t marker = at + kQuizMarker.find("@QUIZ@");
+    bool first = true;
+    const auto writeFile = [&](std::string_view name, std::string_view bytes) {
+        const bool ok = write(first ? "[\"" : ",[\"") && write(base64Encoded(name)) &&
+                        write("\",\"") && write(base64Encoded(bytes)) && write("\"]");
+        first = false;
+        return ok;
+    };
+    if (!write(page.substr(0, marker)) ||
+        !write("{\"program\":\"" + std::string(quiz::programName(program)) + "\",\"files\":["))
+        return false;
+    for (const auto& [name, bytes] : files)
+        if (!writeFile(name, bytes))
+            return false;
+    // One picture in memory at a time, however many the quiz has.
+    for (const auto& [name, n] : pictures) {
+        std::string warning;
+        if (const auto bytes = pictureBytes(fs, dir, name, warning)) {
+            if (!writeFile(name, *bytes))
+                return false;
+        } else {
+            err << fill(tr("quiztool: question {1}: {2}; the page shows none"),
+                        {std::to_string(n), warning})
+                << '\n';
+        }
+    }
     std::string opts;
     if (options.answerSeconds)
         opts += ",\"answerSeconds\":" + std::to_string(*options.answerSeconds);
@@ -160,12 +158,8 @@ std::optional<std::string> htmlPage(quiz::ProgramId program, const std::string& 
         opts += std::string(",\"showAnswer\":") + (*options.showAnswer ? "true" : "false");
     if (options.lock)
         opts += ",\"lock\":true";
-    data += (opts.empty() ? opts : opts.substr(1)) + "}}";
-    const std::size_t marker = at + kQuizMarker.find("@QUIZ@");
-    std::string filled(page.substr(0, marker));
-    filled += data;
-    filled += page.substr(marker + std::string_view("@QUIZ@").size());
-    return filled;
+    return write("],\"options\":{" + (opts.empty() ? opts : opts.substr(1)) + "}}") &&
+           write(page.substr(marker + std::string_view("@QUIZ@").size()));
 }
 
 } // namespace quiztool

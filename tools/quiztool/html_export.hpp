@@ -31,11 +31,14 @@ std::optional<std::string> readPageOptions(PageOptions& options, bool html, quiz
 // The template the page is made from, as built into quiztool.
 std::string_view pageTemplate();
 
-// The page of the quiz in `dir`; nothing, with the reason on `err`, when a file cannot be read
-// or the template is not one quiztool can fill.
-std::optional<std::string> htmlPage(quiz::ProgramId program, const std::string& dir,
-                                    const PageOptions& options, quiz::FileSystem& fs,
-                                    std::ostream& err);
+// Writes the page of the quiz in `dir` through `write`, piece by piece: the quiz's files are
+// read first, so that nothing is written when one of them may not be read; then each picture
+// is read, encoded and written in turn, one in memory at a time (one that cannot be embedded
+// is left out, with a warning naming its question). False, with the reason on `err` unless a
+// write failed, when a file cannot be read, the template is not one quiztool can fill, or
+// `write` refuses a piece.
+bool writeHtmlPage(quiz::ProgramId program, const std::string& dir, const PageOptions& options,
+                   quiz::FileSystem& fs, std::ostream& err, const quiz::PieceWriter& write);
 
 // The marker in the template that the quiz's data replace.
 inline constexpr std::string_view kQuizMarker = "id=\"quiz-data\">@QUIZ@</script>";

@@ -5,6 +5,7 @@
 #include "tools/quiztool/base64.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/quiz_files.hpp"
 
 #include <set>
 #include <variant>
@@ -111,21 +112,16 @@ struct Picture {
 };
 std::optional<Picture> readPicture(const PictureFolder& folder, const std::string& stored,
                                    std::vector<std::string>& warnings) {
-    const std::string path = stored.starts_with('/') ? stored : inDir(folder.dir, stored);
-    const std::size_t slash = stored.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? stored : stored.substr(slash + 1);
-    const auto size = folder.fs.fileSize(path);
-    if (size && *size > kMoodlePictureLimit) {
-        warnings.push_back(fill(tr("the picture {1} is larger than {2} MiB; exported without it"),
-                                {path, std::to_string(kMoodlePictureLimit >> 20)}));
+    std::string warning;
+    const auto bytes = pictureBytes(folder.fs, folder.dir, stored, warning);
+    if (!bytes) {
+        warnings.push_back(fill(tr("{1}; exported without it"), {warning}));
         return std::nullopt;
     }
-    const auto bytes = size && !name.empty() ? loadFile(folder.fs, path) : std::nullopt;
-    if (!bytes || !bytes->exists) {
-        warnings.push_back(fill(tr("the picture {1} cannot be read; exported without it"), {path}));
-        return std::nullopt;
-    }
-    return Picture{name, base64Encoded(bytes->bytes)};
+    // Moodle names a question's file without folders.
+    const std::size_t slash = stored.find_last_of('/');
+    return Picture{slash == std::string::npos ? stored : stored.substr(slash + 1),
+                   base64Encoded(*bytes)};
 }
 
 // What a question's columns hold, by role.

@@ -24,9 +24,6 @@
 
 namespace quiztool {
 
-// The largest picture a question embeds, 16 MiB; a larger one is left out with a warning.
-inline constexpr std::uint64_t kMoodlePictureLimit = std::uint64_t{16} << 20;
-
 // The text as XML character data or an attribute value: & < > " as entity references, a
 // carriage return as &#13; (a parser would read a bare one as a line feed), and the characters
 // XML 1.0 cannot hold at all (control characters other than tab, line feed and carriage

@@ -1,8 +1,8 @@
 #pragma once
-// A kind's questions read from its files one question at a time, through the file system
-// seam. Records are read in blocks of up to kBlockRecords, beginning at the one asked for, so
-// a file of any size costs a block's worth of memory and a file read in order costs few reads.
-// A missing file reads as empty and is never created.
+// A kind's questions read from its files one question at a time. Each file is read once, by
+// the quiz folder's rule (tools/quiztool/quiz_files.hpp: a regular file in the folder, never
+// through a link), as far as the last question a quiz can have: a file of any size costs at
+// most that much memory. A missing file reads as empty and is never created.
 
 #include "core/records/file_system.hpp"
 #include "tools/quiztool/columns.hpp"
@@ -17,42 +17,40 @@ namespace quiztool {
 
 class QuestionSource {
 public:
-    static constexpr std::uint64_t kBlockRecords = 64;
-
     QuestionSource(const KindLayout& layout, quiz::FileSystem& fs, std::string dir);
 
-    // Takes the size of each file: a file whose size cannot be taken (missing, or not a
-    // regular file) reads as empty.
-    void open();
+    // Reads the files. False, with the file and the reason on `err`, when one is there but may
+    // not be read (a link, not a regular file, unreadable).
+    [[nodiscard]] bool open(std::ostream& err);
 
-    // Records the question file holds (a last, partial record counts).
+    // Records the question file holds (a last, partial record counts), past the last question
+    // a quiz can have too.
     long long records() const;
 
-    // Question n; bytes past a file's end read as zero. False, with the file named on `err`,
-    // when a file cannot be read.
-    bool read(long long n, QuestionRecords& records, std::ostream& err);
+    // Question n; bytes past a file's end read as zero.
+    void read(long long n, QuestionRecords& records) const;
 
     std::string pathOf(std::size_t file) const;
+    // What was read of a file: its bytes up to the last question's record, and whether it is
+    // there at all.
+    const std::string& bytesOf(std::size_t file) const { return files_.at(file).bytes; }
+    bool exists(std::size_t file) const { return files_.at(file).exists; }
 
 private:
-    // Bytes of a file as last read, from `offset` on; empty when nothing is held.
-    struct Block {
-        std::uint64_t offset = 0;
-        std::vector<std::uint8_t> bytes;
-        std::uint64_t end() const { return offset + bytes.size(); }
+    struct File {
+        bool exists = false;
+        std::string bytes;
+        std::uint64_t size = 0; // the whole file's
     };
-    // Reads the block of `file` that begins at `offset`.
-    bool readBlock(std::size_t file, std::uint64_t offset);
-
     const KindLayout& layout_;
     quiz::FileSystem& fs_;
     std::string dir_;
-    std::vector<std::uint64_t> sizes_; // 0 for a missing file
-    std::vector<Block> blocks_;        // one per file
+    std::vector<File> files_; // one per file of the layout
 };
 
 // A file, or its first `limit` bytes, read without ever creating it; a missing file (or one
-// that is not a regular file) reads as empty. Nothing when it cannot be read.
+// that is not a regular file) reads as empty. Nothing when it cannot be read. For a file the
+// user names (a CSV to import), not one of the quiz folder's.
 struct FileContent {
     bool exists = false;
     std::string bytes;

@@ -6,8 +6,10 @@
 #include "tools/quiztool/command_messages.hpp"
 #include "tools/quiztool/messages.hpp"
 #include "tools/quiztool/question_source.hpp"
+#include "tools/quiztool/quiz_files.hpp"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -89,20 +91,32 @@ void fillItem(SheetItem& item, const KindLayout& layout, const QuestionRecords& 
     }
 }
 
-// Reads the picture the item names, or notes why it cannot be shown.
+// What reading a picture found, kept for the next question that names it.
+struct ReadPicture {
+    std::shared_ptr<const std::string> bytes;
+    quiz::FolderFileState state{};
+    std::string warning;
+};
+
+// Reads the picture the item names (each file once, however many questions name it), or
+// notes why it cannot be shown.
 void readPicture(SheetPicture& picture, const std::string& dir, quiz::FileSystem& fs,
-                 long long question, std::ostream& err) {
-    const std::string path = inDir(dir, picture.name);
-    const auto size = fs.fileSize(path);
-    const auto content = size && *size <= kLargestPicture ? loadFile(fs, path) : std::nullopt;
-    if (content && content->exists && !content->bytes.empty()) {
-        picture.bytes = content->bytes;
+                 long long question, std::map<std::string, ReadPicture>& read, std::ostream& err) {
+    auto [at, added] = read.try_emplace(picture.name);
+    ReadPicture& file = at->second;
+    if (added)
+        if (auto bytes = pictureBytes(fs, dir, picture.name, file.warning, &file.state))
+            file.bytes = std::make_shared<const std::string>(std::move(*bytes));
+    if (file.bytes) {
+        picture.bytes = file.bytes;
         return;
     }
-    picture.note = size ? unreadablePictureNote(picture.name) : missingPictureNote(picture.name);
-    err << fill(tr("quiztool: question {1}: the picture {2} cannot be read; the sheet notes it "
-                   "in its place"),
-                {std::to_string(question), path})
+    picture.note = file.state == quiz::FolderFileState::Missing ? missingPictureNote(picture.name)
+                   : file.state == quiz::FolderFileState::TooLarge
+                       ? tooLargePictureNote(picture.name)
+                       : unreadablePictureNote(picture.name);
+    err << fill(tr("quiztool: question {1}: {2}; the sheet notes it in its place"),
+                {std::to_string(question), file.warning})
         << '\n';
 }
 
@@ -133,22 +147,20 @@ std::optional<Worksheet> readWorksheet(quiz::ProgramId program, const std::strin
                                        std::ostream& err) {
     Worksheet sheet;
     sheet.answerKey = options.answerKey;
-    const std::string headerPath = inDir(dir, quiz::programFiles(program).header);
-    quiz::QuizHeader header;
-    if (fs.fileSize(headerPath) && !quiz::readHeader(fs, headerPath, header)) {
-        err << fill(tr("quiztool: cannot read {1}"), {headerPath}) << '\n';
+    const auto title = quizName(program, dir, fs, err);
+    if (!title)
         return std::nullopt;
-    }
-    sheet.title = quiz::trimBlanks(header.name());
+    sheet.title = *title;
 
     const KindLayout& layout = layoutOf(program);
     QuestionSource source(layout, fs, dir);
-    source.open();
+    if (!source.open(err))
+        return std::nullopt;
     QuestionRecords records;
+    std::map<std::string, ReadPicture> pictures;
     const long long last = std::min(source.records(), kLastQuestion);
     for (long long n = kFirstQuestion; n <= last; ++n) {
-        if (!source.read(n, records, err))
-            return std::nullopt;
+        source.read(n, records);
         if (!isPresent(layout, records))
             continue;
         SheetItem item;
@@ -156,7 +168,7 @@ std::optional<Worksheet> readWorksheet(quiz::ProgramId program, const std::strin
         item.question = n;
         fillItem(item, layout, records, options, source, err);
         if (item.picture)
-            readPicture(*item.picture, dir, fs, n, err);
+            readPicture(*item.picture, dir, fs, n, pictures, err);
         sheet.items.push_back(std::move(item));
     }
     return sheet;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,21 +47,24 @@ inline constexpr std::array<std::string_view, 2> kMarks = {"○", "×"};
 inline constexpr std::array<std::string_view, 3> kChoiceLabels = {"ア", "イ", "ウ"};
 } // namespace sheet_text
 
-// What stands in place of a picture that is not there, or that cannot be read or shown.
+// What stands in place of a picture that is not there, that cannot be read or shown, or that
+// has more pixels than a sheet decodes.
 inline std::string missingPictureNote(std::string_view name) {
     return "（画像「" + std::string(name) + "」が見つかりません）";
 }
 inline std::string unreadablePictureNote(std::string_view name) {
     return "（画像「" + std::string(name) + "」を読み込めません）";
 }
-
-// The largest picture file a sheet takes; a larger one is noted as unreadable.
-inline constexpr std::uint64_t kLargestPicture = std::uint64_t{32} << 20;
+inline std::string tooLargePictureNote(std::string_view name) {
+    return "（画像「" + std::string(name) + "」が大きすぎます）";
+}
 
 struct SheetPicture {
-    std::string name;  // the file name as the question names it
-    std::string bytes; // the file's content; empty when `note` says why there is none
-    std::string note;  // what stands in its place when it cannot be shown
+    std::string name; // the file name as the question names it
+    // The file's content, read once and shared by every question that names it; none when
+    // `note` says why there is none.
+    std::shared_ptr<const std::string> bytes;
+    std::string note; // what stands in its place when it cannot be shown
 };
 
 // How the learner answers a question on the sheet.
@@ -123,10 +127,19 @@ enum class PdfProblem {
     DrawingFailed,
     NoDrawingLibrary, // the library that draws could not be loaded (`detail` says why)
 };
+// A picture that had bytes but was not drawn: the sheet notes it in its place, and the print
+// command tells it.
+struct UnprintedPicture {
+    long long question = 0; // the question's number in the quiz files
+    std::string name;
+    bool tooLarge = false;     // else its bytes cannot be read as a picture
+    int width = 0, height = 0; // tooLarge: its pixels, as its file gives them
+};
 struct PdfOutcome {
     std::optional<std::string> bytes;
     PdfProblem problem = PdfProblem::DrawingFailed;
     std::string detail = {};
+    std::vector<UnprintedPicture> unprinted = {}; // in the order of the sheet
 };
 using WorksheetPrinter = PdfOutcome (*)(const Worksheet& sheet, Paper paper);
 
