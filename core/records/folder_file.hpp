@@ -13,8 +13,8 @@
 
 namespace quiz {
 
-// The largest picture file read for a question: a photograph from any camera fits, and the
-// players decode nothing larger anyway.
+// The largest picture file an output that leaves the folder embeds (the web page, Moodle XML,
+// a worksheet): a photograph from any camera fits. The players read by the pixels instead.
 inline constexpr std::uint64_t kLargestPictureFile = std::uint64_t{16} << 20;
 
 // Whether a name taken from a record stays inside the quiz folder: not empty, relative (no
