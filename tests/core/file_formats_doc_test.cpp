@@ -6,7 +6,10 @@
 #include "core/records/fields.hpp"
 #include "core/records/program_files.hpp"
 #include "core/records/quiz_header.hpp"
+#include "core/run/results_record.hpp"
+#include "core/shell/learner_name.hpp"
 #include "kinds/free_answer/free_answer_fields.hpp"
+#include "kinds/free_answer/judging_choice.hpp"
 #include "kinds/multiple_choice/multiple_choice_fields.hpp"
 #include "kinds/true_false/true_false_fields.hpp"
 
@@ -275,6 +278,40 @@ TEST(FileFormatsDocument, TheFileTableGivesTheRecordLengths) {
     }
     for (const auto& [file, record] : declared)
         EXPECT_TRUE(listed.count(file)) << file << ": no record length in the table of files";
+}
+
+// The results record's table names every column the code writes, in the order written.
+TEST(FileFormatsDocument, TheResultsTableNamesEveryColumnInOrder) {
+    std::vector<std::string> documented;
+    bool inTable = false;
+    for (const std::string& line : linesOf(readDocument())) {
+        if (line == "| column | content |") {
+            inTable = true;
+            continue;
+        }
+        if (inTable && !line.starts_with("|"))
+            break;
+        if (inTable && !line.starts_with("|---"))
+            documented.push_back(cellsOf(line).at(0));
+    }
+    const std::vector<std::string> written(std::begin(kResultColumns), std::end(kResultColumns));
+    EXPECT_EQ(documented, written);
+}
+
+// Every file the kit adds to a quiz folder has a section of its own.
+TEST(FileFormatsDocument, EveryAddedFileHasASection) {
+    const std::string text = readDocument();
+    std::vector<std::string> added = {std::string(kFolderLockName), kJudgingFile};
+    for (const ProgramId id : {ProgramId::Torema, ProgramId::Sorena, ProgramId::Nobuta}) {
+        added.push_back(askNameFileName(programName(id)));
+        added.push_back("results-" + std::string(programName(id)) + "/");
+    }
+    for (const std::string& name : added) {
+        const std::size_t at = text.find("`" + name + "`");
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_EQ(text.rfind("\n### ", at), text.rfind("\n", at))
+            << name << " is named in a heading";
+    }
 }
 
 } // namespace
