@@ -4,7 +4,8 @@
 # inside its script), the page layer (web/player.js, web/player.css, web/template.html), the
 # shipped pictures as data: URLs and the hash of the sources (scripts/web-sources-hash.sh).
 # quiztool export --format html fills in the quiz. Run it after a change to core/, kinds/,
-# wasm/ or web/, and check the template in; the test web_template_fresh says when it is due.
+# wasm/ or web/, and check the template in; the test
+# web.HtmlExport.TheTemplateIsBuiltFromTheSourcesAsTheyAre says when it is due.
 # Exits 77 (skipped) when Emscripten is missing.
 # Usage: scripts/web-build.sh   (WASM_BUILD_DIR: the build folder, default build-wasm)
 set -euo pipefail

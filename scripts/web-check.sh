@@ -7,10 +7,12 @@
 # a small quiz of its own, sorena and nobuta their samples (scripts/seed-sample.sh).
 # Exits 0 when all is as on the desktop, 1 when not, 77 (skipped) when Chromium, its driver or
 # Selenium is missing (scripts/install-deps.sh --web).
-# Usage: scripts/web-check.sh   (QUIZTOOL: quiztool to use, default build/tools/quiztool)
+# Usage: scripts/web-check.sh   (QUIZTOOL: quiztool to use, default BUILD_DIR/tools/quiztool;
+# BUILD_DIR: the build folder, default build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-quiztool="${QUIZTOOL:-$root/build/tools/quiztool}"
+source "$root/scripts/lib/build_folder.sh"
+quiztool="${QUIZTOOL:-$(build_folder "$root")/tools/quiztool}"
 # Debian's Python, which python3-selenium installs into (a python3 of pyenv's or a venv's,
 # first on PATH, would not find it).
 python=/usr/bin/python3

@@ -5,11 +5,13 @@
 # in the results record. Builds the player first (scripts/wasm-build.sh). Exits 0 when all is
 # as on the desktop, 1 when not, 77 (skipped) when Emscripten or Node.js is missing.
 # Usage: scripts/web-player-check.sh   (WASM_BUILD_DIR: the WebAssembly build folder, default
-# build-wasm; QUIZTOOL: quiztool to import with, default build/tools/quiztool)
+# build-wasm; QUIZTOOL: quiztool to import with, default BUILD_DIR/tools/quiztool; BUILD_DIR:
+# the build folder, default build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${WASM_BUILD_DIR:-$root/build-wasm}"
-quiztool="${QUIZTOOL:-$root/build/tools/quiztool}"
+source "$root/scripts/lib/build_folder.sh"
+quiztool="${QUIZTOOL:-$(build_folder "$root")/tools/quiztool}"
 for tool in emcmake node; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "web-player-check: skipped, $tool is not installed (scripts/install-deps.sh --wasm)" >&2

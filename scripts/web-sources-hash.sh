@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the hash of the sources the web page's player is built from: the core, the kinds,
 # wasm/ and web/ (each file's path in the clone and its bytes). scripts/web-build.sh writes it
-# into assets/web/player.html; the test web_template_fresh fails when the two differ.
+# into assets/web/player.html; the test
+# web.HtmlExport.TheTemplateIsBuiltFromTheSourcesAsTheyAre fails when the two differ.
 # Usage: scripts/web-sources-hash.sh [ROOT]   (default: this clone)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
