@@ -18,15 +18,6 @@ constexpr std::string_view markText(Mark mark) {
     return mark == Mark::Right ? kRightMarkText : kWrongMarkText;
 }
 
-// The mark a text names, exactly "○" or "×".
-constexpr std::optional<Mark> markNamed(std::string_view text) {
-    if (text == kRightMarkText)
-        return Mark::Right;
-    if (text == kWrongMarkText)
-        return Mark::Wrong;
-    return std::nullopt;
-}
-
 // The mark a ○/× field holds (-1 is ○, 0 is ×); nothing for any other value.
 inline std::optional<Mark> markIn(const Flag16& field, std::span<const std::uint8_t> record) {
     const std::optional<bool> value = field.known(record);

@@ -74,9 +74,6 @@ private:
     // The end picture of a run that ends on an answer, rated now.
     EndPicture answerRating() const;
     void finishWithoutQuestion();
-    // The ask button as the run leaves it: enabled while a question can be asked (or, where
-    // it confirms, answered), captioned "確定" while it confirms.
-    void showAskButton(bool confirming);
     void hideAnswerPictures();
     // The number of questions this run asks: the question limit, or the questions reviewed.
     int runLength() const;

@@ -40,10 +40,6 @@ struct Row {
         d.fore = Colour::systemWindowText();
         return *this;
     }
-    Row& systemFore() {
-        d.fore = Colour::systemWindowText();
-        return *this;
-    }
     Row& transparent() {
         d.transparent = true;
         return *this;
