@@ -35,11 +35,11 @@ bool QuestionSource::open(std::ostream& err) {
     files_.clear();
     for (const QuestionFile& f : layout_.files) {
         // A record past the last question is never asked, shown or exported.
-        const auto file = readQuizFile(fs_, dir_, f.path,
-                                       static_cast<std::uint64_t>(kLastQuestion) * f.length, err);
+        auto file = readQuizFile(fs_, dir_, f.path,
+                                 static_cast<std::uint64_t>(kLastQuestion) * f.length, err);
         if (!file)
             return false;
-        files_.push_back({file->exists, std::move(file->bytes), file->size});
+        files_.push_back(std::move(*file));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/records/file_system.hpp"
 #include "tools/quiztool/columns.hpp"
+#include "tools/quiztool/quiz_files.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -37,15 +38,10 @@ public:
     bool exists(std::size_t file) const { return files_.at(file).exists; }
 
 private:
-    struct File {
-        bool exists = false;
-        std::string bytes;
-        std::uint64_t size = 0; // the whole file's
-    };
     const KindLayout& layout_;
     quiz::FileSystem& fs_;
     std::string dir_;
-    std::vector<File> files_; // one per file of the layout
+    std::vector<QuizFile> files_; // one per file of the layout
 };
 
 // A file, or its first `limit` bytes, read without ever creating it; a missing file (or one
